@@ -1,0 +1,32 @@
+// The jumps of the programs, as exceptions with one catcher each (see program_runner):
+// an abandoned entry goes to the program's key dispatch, a restart to the program's top loop,
+// the end of the program and the start of the next one to main.
+#pragma once
+
+#include <string>
+
+namespace qdn {
+
+// The entry was left by an enabled function key (key 1..10) or by Esc (key 11); action is the
+// action number of that key (functionKeyAction entry, or escapeAction for Esc).
+struct EntryAbandoned {
+  int key = 0;
+  int action = 0;
+};
+
+// Back to the program's main menu, afresh (error screen, interrupt screen, an abandoned report).
+struct RestartAtMainMenu {};
+
+// Ends the program and returns to the operating system without starting the menu.
+struct EndProgram {
+  int status = 0;
+};
+
+// Replace this program by another of the suite, given by its DOS name ("MENU.EXE") and the
+// directory prefix it is started from.
+struct StartNextProgram {
+  std::string directory;
+  std::string name;
+};
+
+}  // namespace qdn

@@ -1,0 +1,32 @@
+// The hand-over state between two programs travels in a private file (mode 0600, owned by the
+// user) whose path is in the environment variable QDN_HANDOVER. The format is versioned and
+// checksummed: a truncated, damaged or foreign file is refused with a clear message and left as
+// it is.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "frame/hand_over_state.hpp"
+
+namespace qdn {
+
+inline constexpr const char* handOverVariable = "QDN_HANDOVER";
+
+struct HandOverFileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The bytes of the state, and back. decode throws HandOverFileError.
+std::string encodeHandOverState(const HandOverState& state);
+HandOverState decodeHandOverState(std::string_view bytes);
+
+// Writes the file (a temporary beside it, renamed into place), mode 0600.
+void writeHandOverFile(const std::string& path, const HandOverState& state);
+// Reads and checks the file; refuses one that others may read or write, or that another user
+// owns. Throws HandOverFileError.
+HandOverState readHandOverFile(const std::string& path);
+// A new private file for a chain of programs started without one; returns its path.
+std::string createHandOverFile(const HandOverState& state);
+
+}  // namespace qdn

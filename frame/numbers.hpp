@@ -1,0 +1,27 @@
+// Number and text helpers every program carries.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/hand_over_state.hpp"
+
+namespace qdn {
+
+// The shortest decimal text that shows the value to single precision (at most 7 significant
+// digits): no leading blank, no trailing zeros or point, no "0" before the point (.5, -.25).
+std::string numberText(Number value);
+// (width - length) / 2 blanks, rounded (a half rounds up), then the text; none when negative.
+std::string centreText(std::string_view text, int width);
+std::string trimRight(std::string_view text);
+// x - y * INT(x / y); y = 0 throws ProgramError(division by zero).
+double modulo(double x, double y);
+// INT(x * 100 + .501) / 100.
+Number roundCents(Number value);
+// The number the text begins with: blanks skipped wherever they stand, an optional sign,
+// digits, a point and digits, an optional exponent; 0 when there is no number.
+double textToNumber(std::string_view text);
+// INT: the largest whole number not above x.
+double wholePart(double x);
+
+}  // namespace qdn

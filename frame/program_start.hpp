@@ -1,0 +1,28 @@
+// Start-up and exit of a program of the suite, and the start of the next one.
+#pragma once
+
+#include <string>
+
+#include "frame/control_flow.hpp"
+#include "frame/program_context.hpp"
+
+namespace qdn {
+
+// The start-up steps before the main menu: the program's name, today's date and day number
+// (but MERCH), KEYS.FIL opened (but INVREGST and FRANLOG).
+void startProgram(ProgramContext& context);
+
+// The exit: the leaving screen (border style 4, CUSLABEL's disk notice), the token into slot 8,
+// files closed, and the menu (or, for MERCH entered from the rentals menu, the rentals program;
+// for FRANLOG slot 42 cleared) started in place of this program. Does not return.
+[[noreturn]] void leaveToMenu(ProgramContext& context, std::string_view title);
+[[noreturn]] void leaveToMenu(ProgramContext& context);  // the title of the exit table
+
+// The executable of a program of the suite: "MENU.EXE" in directory D is D + "menu".
+std::string executablePath(const std::string& directory, const std::string& programName);
+
+// Hands the state on and replaces this program by the named one. Returns only by throwing:
+// ProgramError 53 naming the program when it is missing.
+void startNextProgram(ProgramContext& context, const StartNextProgram& next);
+
+}  // namespace qdn

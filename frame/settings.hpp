@@ -1,0 +1,39 @@
+// The settings of a station: where the data and programs are, the network mode, the display,
+// the printer. The menu reads them from a settings file (lines "name = value", "#" comments);
+// a program started without hand-over state reads the same file (development mode).
+#pragma once
+
+#include <string>
+
+#include "frame/hand_over_state.hpp"
+
+namespace qdn {
+
+struct Settings {
+  std::string dataDirectory;      // prefix before data file names ("" = current directory)
+  std::string programDirectory;   // prefix before program names
+  std::string sortDirectory;      // prefix before SORT.HLD
+  std::string rentalsDirectory;   // prefix before RENT.EXE
+  std::string stationNumber = "1";
+  std::string networkMode;        // "NETBIOS" for network mode
+  std::string displayType = colourDisplay;
+  std::string soundSetting;       // "OFF" silences the error tune
+  std::string printerDestination = "file:PRINTER.OUT";
+  std::string printerCodes = "standard";  // or "second"
+  std::string masterPassword;
+  float messagePause = 2000;
+  float keyboardIdleLimit = 100;
+};
+
+// Reads a settings file; unknown names and malformed lines throw std::invalid_argument naming
+// the line. A missing file throws too.
+Settings readSettings(const std::string& path);
+// The settings file of development mode: $QDN_SETTINGS, else ./qdn.conf when it exists, else
+// the defaults.
+Settings developmentSettings();
+
+// A state filled as the menu side does: initHandOverState, the settings, loadConfiguration.
+// Throws ProgramError when the configuration cannot be loaded.
+HandOverState stateFromSettings(const Settings& settings);
+
+}  // namespace qdn

@@ -1,0 +1,19 @@
+// File-level operations: delete, exists, and the names in a directory matching a DOS-style
+// pattern ("*.LOG", "12-??-88.INV"), compared without regard to case as DOS does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qdn::platform {
+
+bool fileExists(const std::string& path);
+// Throws PlatformError(fileNotFound) when the file is not there.
+void deleteFile(const std::string& path);
+// The file names (without directory) in directory that match pattern, sorted by name.
+// An empty directory means the current one. Throws PlatformError when it cannot be read.
+std::vector<std::string> listFiles(const std::string& directory, const std::string& pattern);
+// The DOS wildcard rule on one name: "*" any run, "?" any one character; case-insensitive.
+bool matchesPattern(const std::string& name, const std::string& pattern);
+
+}  // namespace qdn::platform

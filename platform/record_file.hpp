@@ -1,0 +1,48 @@
+// Fixed-length record files: records numbered from 1, read and written whole. Opening a missing
+// file creates it; a record read past the end is all blanks. Both sharing modes open the file
+// for reading and writing: single-user is the DOS default, which enforces nothing on a machine
+// of its own; deny-none lets other workstations read and write the same file at the same time.
+// Neither takes a lock (see lockRecord for the one place that needs one).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qdn::platform {
+
+enum class Sharing { singleUser, denyNone };
+
+class RecordFile {
+ public:
+  RecordFile() = default;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  RecordFile(RecordFile&& other) noexcept;
+  RecordFile& operator=(RecordFile&& other) noexcept;
+  ~RecordFile();
+
+  // Closes what is open, then opens (creating) the file. Throws PlatformError.
+  void open(const std::string& path, int recordLength, Sharing sharing);
+  void close();
+  bool isOpen() const { return fd_ >= 0; }
+
+  // Record n (1-based) as recordLength bytes; blanks past the end of the file. A short last
+  // record (a file whose length is not a multiple) is padded with blanks.
+  std::string read(int n) const;
+  // Writes record n; data shorter than a record is blank-padded, longer is cut.
+  void write(int n, std::string_view data);
+  // Whole records in the file (a trailing partial record counts as one).
+  int recordCount() const;
+
+  int recordLength() const { return recordLength_; }
+  const std::string& path() const { return path_; }
+  Sharing sharing() const { return sharing_; }
+
+ private:
+  int fd_ = -1;
+  int recordLength_ = 0;
+  Sharing sharing_ = Sharing::singleUser;
+  std::string path_;
+};
+
+}  // namespace qdn::platform

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test: the normal build, the sanitizer
+# build (address, undefined) and a short run of each fuzz target.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+export LANG=C.UTF-8
+jobs=$(nproc)
+
+bash scripts/install-deps.sh
+
+bash scripts/build.sh build
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+bash scripts/build.sh build-sanitize -DQDN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+bash scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DQDN_FUZZ=ON -DQDN_TESTS=OFF
+bash tests/fuzz/run.sh build-fuzz 10
+
+echo "All tests passed."
