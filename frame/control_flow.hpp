@@ -17,6 +17,10 @@ struct EntryAbandoned {
 // Back to the program's main menu, afresh (error screen, interrupt screen, an abandoned report).
 struct RestartAtMainMenu {};
 
+// A report left by Esc at one of its prompts or while printing. CUSLABEL goes back to its
+// criteria form; a program that does not catch it is back at its main menu.
+struct ReportAbandoned {};
+
 // Ends the program and returns to the operating system without starting the menu.
 struct EndProgram {
   int status = 0;

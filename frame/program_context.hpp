@@ -24,6 +24,40 @@ struct FrameVariables {
   int skipLowerBorder = 0;  // FRANLOG: leave out the row-22 border once
 };
 
+// Set by the caller before editField.
+struct FieldRequest {
+  int fieldType = 1;  // 1 text, 2 yes/no, 3 date, 4 integer, 5 decimal, 6 menu choice,
+                      // 7 yes/no at once, 8 month-day
+  int fieldLength = 1;
+  int fieldRow = 1;
+  int fieldColumn = 1;
+  Text fieldTemplate;
+  Number fieldMax = 0;
+  Number fieldMin = 0;
+  int escapeAction = 0;  // 0: Esc is an ordinary character
+  Integer quoteToApostrophe = 0;
+  int trailClear = 0;
+};
+
+// What editField leaves.
+struct FieldResult {
+  Text fieldText;
+  Number reentryFlag = 0;
+  int fieldKey = 0;  // the last extended key's number, 11 after Esc
+};
+
+// Set by a report before it calls the report frame.
+struct ReportVariables {
+  Text reportName;
+  Text reportTitle;
+  Text reportSubtitle;
+  Number pageNumber = 0;
+  int wideReport = 0;
+  int skipReadyWait = 0;
+  Text reportDestination;  // "M" or "P"
+  bool printingStarted = false;
+};
+
 struct ProgramContext {
   ProgramContext(platform::Platform& onPlatform, HandOverState handedOver,
                  const ProgramTraits& programTraits)
@@ -39,10 +73,16 @@ struct ProgramContext {
   double todayNumber = 0;
 
   FrameVariables frame;
+  FieldRequest field;
+  FieldResult result;
+  ReportVariables report;
   DateWork date;
   int loopI = 0;
   int loopJ = 0;
+  // The step of the program now running, shown by the error screen as its location.
+  int location = 0;
   KeysFile keys;
+  platform::RecordFile sortFile;  // the sort work file SORT.HLD
 
   platform::Console& console() { return platform.console; }
   platform::Keyboard& keyboard() { return platform.keyboard; }

@@ -30,6 +30,8 @@ Step runMainMenu(ProgramContext& context, const MainMenu& mainMenu) {
     return {};
   } catch (const EntryAbandoned&) {
     return {};
+  } catch (const ReportAbandoned&) {
+    return {};
   } catch (const ProgramError& error) {
     return {Step::error, error, {}, 0};
   } catch (const platform::PlatformError& error) {
@@ -49,7 +51,7 @@ Step runMainMenu(ProgramContext& context, const MainMenu& mainMenu) {
 // program instead of showing the screen again and again.
 Step showError(ProgramContext& context, const ProgramError& error) {
   try {
-    onError(context, error, 0);
+    onError(context, error, context.location);
     return {};
   } catch (const StartNextProgram& next) {
     return {Step::next, ProgramError(0), next, 0};

@@ -14,7 +14,7 @@ std::optional<Key> Keyboard::poll() {
 }
 
 Key Keyboard::wait() {
-  if (auto key = poll()) return *key;
+  if (!typeAhead_.empty()) return *poll();
   beforeWait();
   return applyLocks(waitTyped());
 }

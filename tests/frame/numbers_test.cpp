@@ -1,0 +1,228 @@
+// Number text, centring, trimming, modulo, cents and the reading of decimal text.
+#include "frame/numbers.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "frame/error.hpp"
+
+namespace qdn {
+namespace {
+
+constexpr double largestNumber = std::numeric_limits<Number>::max();
+
+TEST(NumberText, ShouldWriteShortestSinglePrecisionTextInFixedForm) {
+  struct Case {
+    Number value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {12, "12"},          {.5F, ".5"},           {-3, "-3"},
+      {-.25F, "-.25"},     {0, "0"},              {-0.0F, "0"},
+      {1.0F / 3, ".3333333"}, {2.0F / 3, ".6666667"}, {123456.7F, "123456.7"},
+      {9999999, "9999999"}, {0.1F + 0.2F, ".3"},  {1234.5F, "1234.5"},
+      {19.99F, "19.99"},   {-19.99F, "-19.99"},   {100, "100"},
+      {1000000, "1000000"}, {10.1F, "10.1"},      {.05F, ".05"},
+      {-.001F, "-.001"},   {1e-10F, ".0000000001"}, {1.5e-5F, ".000015"},
+      {0.99999994F, ".9999999"}, {std::nextafter(1.0F, 2.0F), "1"}, {12345678, "12345678"},
+      {1e10F, "10000000000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.text) << "value " << c.value;
+}
+
+// Every amount of money up to 1,000.00 comes out as its cents would be written by hand, and
+// reads back as the same Number.
+TEST(NumberText, ShouldWriteEveryAmountOfCentsAsWrittenByHand) {
+  for (int cents = -100000; cents <= 100000; ++cents) {
+    Number value = static_cast<Number>(cents) / 100.0F;
+    int magnitude = std::abs(cents);
+    std::string expected = cents < 0 ? "-" : "";
+    if (magnitude >= 100) expected += std::to_string(magnitude / 100);
+    std::string fraction = std::to_string(100 + magnitude % 100).substr(1);
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    if (!fraction.empty()) expected += "." + fraction;
+    if (cents == 0) expected = "0";
+    std::string text = numberText(value);
+    ASSERT_EQ(text, expected) << "cents " << cents;
+    ASSERT_EQ(static_cast<Number>(textToNumber(text)), value) << text;
+  }
+}
+
+TEST(CentreText, ShouldPutHalfTheSpareWidthInFront) {
+  struct Case {
+    std::string text;
+    int width;
+    std::size_t blanks;
+  };
+  const Case cases[] = {
+      {"ABCDEFGHIJK", 79, 34},  // 68 spare
+      {"ABCD", 7, 2},           // 1.5 rounds up
+      {"ABCD", 4, 0},
+      {"ABCD", 3, 0},  // no room: no blanks, text whole
+      {"ABCD", -10, 0},
+      {"", 4, 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(centreText(c.text, c.width), std::string(c.blanks, ' ') + c.text)
+        << c.text << " in " << c.width;
+  }
+}
+
+TEST(TrimRight, ShouldDropTrailingBlanksOnly) {
+  struct Case {
+    std::string text, trimmed;
+  };
+  const Case cases[] = {
+      {"AB  ", "AB"}, {"   ", ""}, {"", ""}, {" A B ", " A B"}, {"A\t", "A\t"},
+      {std::string("A\0 ", 3), std::string("A\0", 2)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(trimRight(c.text), c.trimmed) << "[" << c.text << "]";
+}
+
+TEST(Modulo, ShouldTakeTheRemainderTowardsMinusInfinity) {
+  struct Case {
+    double x, y, remainder;
+  };
+  const Case cases[] = {
+      {10, 4, 2}, {1984, 400, 384}, {2000, 400, 0}, {-1, 4, 3}, {7.5, 2, 1.5}, {5, -3, -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(modulo(c.x, c.y), c.remainder) << c.x << " mod " << c.y;
+}
+
+TEST(Modulo, ShouldRaiseDivisionByZeroForZeroDivisor) {
+  try {
+    modulo(5, 0);
+    FAIL() << "no error";
+  } catch (const ProgramError& error) {
+    EXPECT_EQ(error.number(), errors::divisionByZero);
+  }
+}
+
+TEST(RoundCents, ShouldRoundToCentsWithTheSmallBiasUpwards) {
+  struct Case {
+    Number value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {3.14159F, "3.14"}, {1.004F, "1"},     {2.499F, "2.5"},   {19.99F, "19.99"},
+      {0, "0"},           {-1.25F, "-1.25"}, {-1.254F, "-1.25"}, {-1.256F, "-1.26"},
+      {.0049F, "0"},      {.0051F, ".01"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(numberText(roundCents(c.value)), c.text) << c.value;
+}
+
+TEST(WholePart, ShouldBeTheLargestWholeNumberNotAbove) {
+  EXPECT_EQ(wholePart(2.7), 2);
+  EXPECT_EQ(wholePart(-2.7), -3);
+  EXPECT_EQ(wholePart(-2), -2);
+  EXPECT_EQ(wholePart(.25), 0);
+}
+
+TEST(TextToNumber, ShouldReadTheNumberTheTextBeginsWith) {
+  struct Case {
+    std::string text;
+    double value;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"     ", 0},
+      {"12", 12},
+      {"  12  ", 12},
+      {"1 2", 12},  // blanks are skipped inside the number as well
+      {"1 . 5", 1.5},
+      {"-3", -3},
+      {"+4", 4},
+      {" - 5", -5},
+      {".5", .5},
+      {"-.5", -.5},
+      {"0.05", .05},
+      {"007", 7},
+      {"19.99", 19.99},
+      {"123456789.123", 123456789.123},  // read in double precision
+      {"12AB", 12},
+      {"1-05-1990", 1},
+      {"1.2.3", 1.2},
+      {"ABC", 0},
+      {"--5", 0},
+      {"-", 0},
+      {".", 0},
+      {"-.", 0},
+      {"1E3", 1000},
+      {"1e3", 1000},
+      {"1D2", 100},
+      {"2.5E-1", .25},
+      {"1 E 3", 1000},
+      {".5E+1", 5},
+      {"1E", 1},  // an E without digits ends the number before it
+      {"1E+", 1},
+      {"1E-", 1},
+      {"1EX5", 1},
+      {"E5", 0},
+      {"3\t4", 3},  // only blanks are skipped
+      {std::string("12\0 34", 6), 12},
+      {"1" + std::string(45, '0') + "E-45", 1},
+      {"." + std::string(20, '0') + "1", 1e-21},
+  };
+  for (const auto& c : cases) EXPECT_EQ(textToNumber(c.text), c.value) << "[" << c.text << "]";
+}
+
+TEST(TextToNumber, ShouldGivePlusZeroForMinusZero) {
+  EXPECT_FALSE(std::signbit(textToNumber("-0")));
+  EXPECT_FALSE(std::signbit(textToNumber("-0.000E5")));
+}
+
+// Values no Number can hold keep the largest one of their sign; tiny ones read as 0.
+TEST(TextToNumber, ShouldClampValuesBeyondSinglePrecision) {
+  struct Case {
+    std::string text;
+    double value;
+  };
+  const Case cases[] = {
+      {"1E39", largestNumber},
+      {"-1E39", -largestNumber},
+      {"9E99", largestNumber},
+      {"1E400", largestNumber},
+      {"1E99999999999999999999", largestNumber},
+      {"-1D99999999999999999999", -largestNumber},
+      {std::string(400, '9'), largestNumber},
+      {"1E-400", 0},
+      {"1E-99999999999999999999", 0},
+      {"." + std::string(500, '0') + "1", 0},
+      {"1E38", 1e38},
+  };
+  for (const auto& c : cases) EXPECT_EQ(textToNumber(c.text), c.value) << "[" << c.text << "]";
+}
+
+// Record fields can hold any bytes; whatever they hold reads as a Number-sized finite value.
+TEST(TextToNumber, ShouldReadAnyBytesAsAFiniteValue) {
+  std::vector<std::string> texts;
+  for (int byte = 0; byte < 256; ++byte) {
+    texts.emplace_back(1, static_cast<char>(byte));
+    texts.push_back("1" + std::string(1, static_cast<char>(byte)) + "5");
+  }
+  std::mt19937 random(1988);
+  const char letters[] = "0123456789+-.eEdD \0\xff\x80\t";
+  const std::string alphabet(letters, sizeof letters - 1);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> anyByte(0, 255), length(0, 40);
+  for (int n = 0; n < 20000; ++n) {
+    std::string text;
+    for (int i = length(random); i > 0; --i) {
+      text += n % 2 ? alphabet[pick(random)] : static_cast<char>(anyByte(random));
+    }
+    texts.push_back(text);
+  }
+  for (const auto& text : texts) {
+    double value = textToNumber(text);
+    ASSERT_TRUE(std::isfinite(value)) << "[" << text << "]";
+    ASSERT_LE(std::fabs(value), largestNumber) << "[" << text << "]";
+  }
+}
+
+}  // namespace
+}  // namespace qdn

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "frame/control_flow.hpp"
+#include "frame/error.hpp"
+#include "frame/hand_over_file.hpp"
+#include "frame/program_runner.hpp"
+#include "frame/program_start.hpp"
+#include "platform/directory.hpp"
+#include "support/headless_program.hpp"
+
+namespace qdn {
+namespace {
+
+using testing::HeadlessProgram;
+
+TEST(StartProgram, NameTodayAndKeysFileByProgram) {
+  for (ProgramId id : {ProgramId::cuslabel, ProgramId::invregst, ProgramId::franlog,
+                       ProgramId::merch}) {
+    HeadlessProgram program(id);
+    startProgram(program.context);
+    EXPECT_EQ(program.context.programName, traitsOf(id).programName);
+    bool today = id != ProgramId::merch;
+    EXPECT_EQ(program.context.todayText, today ? "06-15-1990" : "");
+    EXPECT_EQ(program.context.todayNumber, today ? dayNumberOf(program.context.state, "06-15-1990") : 0);
+    bool keys = id != ProgramId::invregst && id != ProgramId::franlog;
+    EXPECT_EQ(program.context.keys.isOpen(), keys);
+    EXPECT_EQ(platform::fileExists(program.data.file("KEYS.FIL")), keys);
+  }
+}
+
+TEST(ExecutablePath, DosNamesMapToTheExecutablesInTheDirectory) {
+  EXPECT_EQ(executablePath("/opt/qdn/", "MENU.EXE"), "/opt/qdn/menu");
+  EXPECT_EQ(executablePath("", "MENU.EXE"), "menu");
+  EXPECT_EQ(executablePath("bin/", "franprnt.exe"), "bin/franprnt");
+  EXPECT_EQ(executablePath("bin/", "LOOK"), "bin/look");
+}
+
+// Runs leaveToMenu and returns what it asked to start.
+StartNextProgram leave(HeadlessProgram& program) {
+  try {
+    leaveToMenu(program.context);
+  } catch (const StartNextProgram& next) {
+    return next;
+  }
+  ADD_FAILURE() << "leaveToMenu returned";
+  return {};
+}
+
+TEST(LeaveToMenu, TheExitTable) {
+  struct Case {
+    ProgramId id;
+    const char* slot8Before;
+    const char* title;
+    const char* token;
+    const char* program;
+  };
+  const Case cases[] = {
+      {ProgramId::cuslabel, "", "PROCEEDING TO REPORTS MENU", "CUSLABEL", "MENU.EXE"},
+      {ProgramId::cusstats, "", "PROCEEDING TO REPORTS MENU", "MTOKF", "MENU.EXE"},
+      {ProgramId::invregst, "", "RETURNING TO REPORTS MENU", "INVREGST", "MENU.EXE"},
+      {ProgramId::franlog, "", "RETURNING TO REPORTS MENU", "MTOKA", "MENU.EXE"},
+      {ProgramId::merch, "F-RENT", "PROCEEDING TO RENTALS & SALES MENU", "", "RENT.EXE"},
+      {ProgramId::merch, "F-REN", "PROCEEDING TO INVENTORY MAINTENANCE MENU", "10", "MENU.EXE"},
+      {ProgramId::misclist, "", "PROCEEDING TO REPORTS MENU", "MTOKE", "MENU.EXE"},
+      {ProgramId::plyrlist, "", "PROCEEDING TO REPORTS MENU", "MTOKE", "MENU.EXE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(traitsOf(c.id).programName) + " " + c.slot8Before);
+    HeadlessProgram program(c.id);
+    auto& state = program.context.state;
+    state.menuReturnToken() = c.slot8Before;
+    state.handOverText[42] = "KEEP?";
+    state.rentalsDirectory() = "/rent/";
+    StartNextProgram next = leave(program);
+    std::string title = std::string("  ") + c.title + "  ";
+    EXPECT_EQ(program.text(1, 7, static_cast<int>(title.size())), title);
+    EXPECT_EQ(program.text(1, 1, 1), "\xaf");
+    EXPECT_EQ(state.menuReturnToken(), c.token);
+    EXPECT_EQ(next.name, c.program);
+    EXPECT_EQ(next.directory, std::string(c.program) == "RENT.EXE" ? "/rent/" : state.programDirectory);
+    EXPECT_EQ(state.handOverText[42], c.id == ProgramId::franlog ? "" : "KEEP?");
+    bool notice = c.id == ProgramId::cuslabel;
+    EXPECT_EQ(program.text(21, 22, 33) == "DO NOT INTERFERE WITH DISK DRIVES", notice);
+  }
+}
+
+// A main menu that leaves at once.
+void leaveAtOnce(ProgramContext& context) { leaveToMenu(context); }
+
+TEST(RunProgram, LeavingStartsTheMenuWithTheStateHandedOn) {
+  HeadlessProgram program;
+  auto& state = program.context.state;
+  state.handOverText[99] = "carried";
+  std::string menu = state.programDirectory + "menu";
+  program.headless.processes.installed.push_back(menu);
+  EXPECT_THROW(runProgram(program.context, leaveAtOnce), platform::ProgramEnded);
+  ASSERT_EQ(program.headless.processes.starts.size(), 1u);
+  const auto& start = program.headless.processes.starts[0];
+  EXPECT_EQ(start.path, menu);
+  EXPECT_EQ(start.displayName, state.programDirectory + "MENU.EXE");
+  HandOverState handed = readHandOverFile(start.handOverPath);
+  EXPECT_EQ(handed.menuReturnToken(), "CUSLABEL");
+  EXPECT_EQ(handed.handOverText[99], "carried");
+  EXPECT_EQ(handed, state);
+}
+
+TEST(RunProgram, AMissingMenuShowsFileNotFoundAndResumesAtTheMainMenu) {
+  HeadlessProgram program;
+  program.context.state.programDirectory = "";
+  program.keys().press(platform::Key::typed(13));
+  int menus = 0;
+  auto mainMenu = [&](ProgramContext& context) {
+    if (++menus == 1) leaveToMenu(context);
+    throw EndProgram{7};
+  };
+  EXPECT_EQ(runProgram(program.context, mainMenu), 7);
+  EXPECT_EQ(menus, 2);
+  EXPECT_EQ(program.text(1, 7, 18), "  ERROR DETECTED  ");
+  EXPECT_EQ(program.text(3, 36, 27), " FILE NOT FOUND - MENU.EXE ");
+  EXPECT_TRUE(program.headless.processes.starts.empty());
+}
+
+TEST(RunProgram, AnErrorInTheMainMenuShowsTheErrorScreenThenRestarts) {
+  HeadlessProgram program;
+  program.context.state.soundSetting = "OFF";
+  program.keys().press(platform::Key::typed(platform::keys::escape));
+  int menus = 0;
+  auto mainMenu = [&](ProgramContext&) {
+    if (++menus == 1) throw platform::PlatformError(platform::Failure::diskFull, "A.FIL");
+    throw EndProgram{0};
+  };
+  EXPECT_EQ(runProgram(program.context, mainMenu), 0);
+  EXPECT_EQ(menus, 2);
+  EXPECT_NE(program.headless.console.rowText(3).find("61/0/0"), std::string::npos);
+  EXPECT_NE(program.headless.console.rowText(3).find(" DISK FULL - A.FIL "), std::string::npos);
+}
+
+struct FailingSound : platform::Sound {
+  void play(std::string_view) override {
+    throw platform::PlatformError(platform::Failure::deviceFault, "", "SPEAKER");
+  }
+};
+
+TEST(RunProgram, AnErrorWhileTheErrorScreenIsShownEndsTheProgramInsteadOfLooping) {
+  HeadlessProgram program;
+  FailingSound sound;
+  auto& h = program.headless;
+  platform::Platform failing{h.console, h.keyboard, h.clock, h.printer, h.processes, sound};
+  ProgramContext context(failing, program.context.state, traitsOf(ProgramId::cuslabel));
+  int menus = 0;
+  auto mainMenu = [&](ProgramContext&) {
+    ++menus;
+    throw ProgramError(errors::overflow);
+  };
+  EXPECT_EQ(runProgram(context, mainMenu), 1);
+  EXPECT_EQ(menus, 1);
+}
+
+}  // namespace
+}  // namespace qdn
