@@ -19,7 +19,7 @@ trap e2e_stop EXIT
 e2e_start() {
   local term=${2:-tmux-256color}
   e2e_tmux -f /dev/null new-session -d -s "$E2E_SESSION" -x "$E2E_COLUMNS" -y "$E2E_ROWS" \
-    "env TERM=$term LANG=C.UTF-8 $1; sleep 30"
+    "export TERM=$term LANG=C.UTF-8; $1; sleep 30"
   e2e_tmux set -g status off
   e2e_tmux set -g escape-time 0
 }

@@ -1,0 +1,58 @@
+// Turns the bytes a terminal sends for keystrokes into PC keys: the escape sequences of function
+// and cursor keys (xterm, tmux, screen and Linux console forms, with Shift, Ctrl and Alt as the
+// PC codes them), Alt-digits as ESC + digit, control characters, and UTF-8 text as CP437.
+// Sequences it does not know are dropped whole, so their bytes never arrive as typed keys.
+// Pure: the caller reads the bytes and says when the short wait after an incomplete sequence
+// ran out, which is how a lone ESC is told from the start of a sequence.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/keyboard.hpp"
+
+namespace qdn::platform {
+
+class KeyDecoder {
+ public:
+  // How long to wait for the rest of a sequence before calling expire().
+  static constexpr int escapeDelayMs = 25;
+
+  void feed(std::uint8_t byte);
+  void feed(std::string_view bytes);
+  // Nothing followed within the escape delay: a lone ESC is the Esc key; any other incomplete
+  // sequence is dropped.
+  void expire();
+  // A sequence is begun and waits for more bytes (or for expire).
+  bool pending() const { return state_ != State::ground; }
+  // The next decoded key, in the order typed.
+  std::optional<Key> next();
+  // Forgets decoded keys and any sequence begun.
+  void reset();
+
+ private:
+  enum class State { ground, escape, csi, ss3, linuxFunction, utf8 };
+
+  void start(std::uint8_t byte);
+  void afterEscape(std::uint8_t byte);
+  void inControlSequence(std::uint8_t byte);
+  void inLinuxFunction(std::uint8_t byte);
+  void inUtf8(std::uint8_t byte);
+  void startUtf8(std::uint8_t lead, bool dropWhenDone);
+  void finish(std::optional<Key> key);
+  void abandonAndRestart(std::uint8_t byte);
+
+  State state_ = State::ground;
+  std::string parameters_;  // parameter and intermediate bytes of a CSI or SS3 sequence
+  bool tooLong_ = false;    // parameters past the limit: the sequence is dropped at its end
+  char32_t codePoint_ = 0;
+  int utf8Remaining_ = 0;
+  int utf8Length_ = 0;
+  bool dropUtf8_ = false;   // Alt with a character: not a key of the PC's
+  std::deque<Key> ready_;
+};
+
+}  // namespace qdn::platform

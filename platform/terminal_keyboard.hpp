@@ -1,0 +1,36 @@
+// The keyboard of a real terminal: bytes read from standard input, decoded into PC keys. A poll
+// waits a few milliseconds at most and a wait blocks without waking, so an idle program costs no
+// processor time. A resize of the terminal, noticed during either, redraws the console.
+#pragma once
+
+#include "platform/key_decoder.hpp"
+#include "platform/keyboard.hpp"
+#include "platform/terminal_console.hpp"
+
+namespace qdn::platform {
+
+class TerminalKeyboard : public Keyboard {
+ public:
+  // How long one poll waits for a key.
+  static constexpr int pollWaitMs = 3;
+
+  explicit TerminalKeyboard(TerminalConsole& console) : console_(console) {}
+
+ protected:
+  std::optional<Key> pollTyped() override;
+  Key waitTyped() override;
+  void discardTyped() override;
+
+ private:
+  enum class Event { input, resized, timeout };
+
+  // The next key, waiting at most waitMs for input (-1: no limit).
+  std::optional<Key> take(int waitMs);
+  Event await(int waitMs);
+  void readInput();
+
+  TerminalConsole& console_;
+  KeyDecoder decoder_;
+};
+
+}  // namespace qdn::platform
