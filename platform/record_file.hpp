@@ -2,8 +2,10 @@
 // file creates it; a record read past the end is all blanks. Both sharing modes open the file
 // for reading and writing: single-user is the DOS default, which enforces nothing on a machine
 // of its own; deny-none lets other workstations read and write the same file at the same time.
-// Neither takes a lock (see lockRecord for the one place that needs one).
+// Neither takes a lock.
 #pragma once
+
+#include <sys/types.h>
 
 #include <string>
 #include <string_view>
@@ -29,7 +31,8 @@ class RecordFile {
   // Record n (1-based) as recordLength bytes; blanks past the end of the file. A short last
   // record (a file whose length is not a multiple) is padded with blanks.
   std::string read(int n) const;
-  // Writes record n; data shorter than a record is blank-padded, longer is cut.
+  // Writes record n; data shorter than a record is blank-padded, longer is cut. Records between
+  // the old end and n are written as blanks.
   void write(int n, std::string_view data);
   // Whole records in the file (a trailing partial record counts as one).
   int recordCount() const;
@@ -39,6 +42,9 @@ class RecordFile {
   Sharing sharing() const { return sharing_; }
 
  private:
+  void writeAt(off_t offset, std::string_view bytes);
+  off_t fileLength() const;
+
   int fd_ = -1;
   int recordLength_ = 0;
   Sharing sharing_ = Sharing::singleUser;

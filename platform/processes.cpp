@@ -1,0 +1,140 @@
+// The real processes: exec for the next program of the suite, /bin/sh for commands and the
+// user's shell for the interactive one. The caller gives the terminal back to cooked mode
+// before any of these, and takes it again afterwards.
+#include "platform/processes.hpp"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/platform_error.hpp"
+
+extern char** environ;
+
+namespace qdn::platform {
+
+namespace {
+
+// 0 when path is a file this user may execute, else why not (an errno value).
+int notExecutable(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return errno;
+  if (!S_ISREG(status.st_mode)) return EACCES;
+  return ::access(path.c_str(), X_OK) == 0 ? 0 : errno;
+}
+
+// While a command runs on the terminal, Ctrl-C and Ctrl-\ are its business: this program
+// ignores them (as system() does) and the child gets the default handling back.
+class TerminalSignalsIgnored {
+ public:
+  TerminalSignalsIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGINT, &ignore, &oldInterrupt_);
+    sigaction(SIGQUIT, &ignore, &oldQuit_);
+  }
+  ~TerminalSignalsIgnored() {
+    sigaction(SIGINT, &oldInterrupt_, nullptr);
+    sigaction(SIGQUIT, &oldQuit_, nullptr);
+  }
+  TerminalSignalsIgnored(const TerminalSignalsIgnored&) = delete;
+  TerminalSignalsIgnored& operator=(const TerminalSignalsIgnored&) = delete;
+
+ private:
+  struct sigaction oldInterrupt_ {}, oldQuit_ {};
+};
+
+// The process group that has the terminal, or -1 when there is none.
+pid_t terminalOwner() { return ::isatty(STDIN_FILENO) ? ::tcgetpgrp(STDIN_FILENO) : -1; }
+
+// A job-control shell takes the terminal for its own process group; one that ends abnormally
+// may not give it back, and this program would be stopped at its next read.
+void reclaimTerminal(pid_t ownerBefore) {
+  if (ownerBefore != ::getpgrp() || terminalOwner() == ownerBefore) return;
+  sigset_t ttou, old;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  pthread_sigmask(SIG_BLOCK, &ttou, &old);
+  ::tcsetpgrp(STDIN_FILENO, ::getpgrp());
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+}
+
+pid_t spawn(const std::string& file, const char* const* argv) {
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none, defaults;
+  sigemptyset(&none);
+  sigemptyset(&defaults);
+  for (int number : {SIGINT, SIGQUIT, SIGPIPE}) sigaddset(&defaults, number);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  pid_t child = -1;
+  int error = posix_spawn(&child, file.c_str(), nullptr, &attributes,
+                          const_cast<char* const*>(argv), environ);
+  posix_spawnattr_destroy(&attributes);
+  if (error != 0) throw PlatformError(failureFromErrno(error), file, {}, error);
+  return child;
+}
+
+// Exit status as a shell reports it: the code, or 128 + the signal that ended the child.
+int runAndWait(const std::string& file, const char* const* argv) {
+  std::fflush(nullptr);
+  TerminalSignalsIgnored ignored;
+  pid_t owner = terminalOwner();
+  pid_t child = spawn(file, argv);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  reclaimTerminal(owner);
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+}  // namespace
+
+void PosixProcesses::replaceWith(const std::string& path, const std::string& displayName,
+                                 const std::string& handOverPath) {
+  if (int error = notExecutable(path); error != 0)
+    throw PlatformError(Failure::fileNotFound, displayName, {}, error);
+  std::optional<std::string> previous;
+  if (const char* value = std::getenv("QDN_HANDOVER")) previous = value;
+  ::setenv("QDN_HANDOVER", handOverPath.c_str(), 1);
+  std::fflush(nullptr);
+  const char* argv[] = {path.c_str(), nullptr};
+  ::execv(path.c_str(), const_cast<char* const*>(argv));
+  int error = errno;  // still here: this program carries on as it was
+  if (previous) ::setenv("QDN_HANDOVER", previous->c_str(), 1);
+  else ::unsetenv("QDN_HANDOVER");
+  throw PlatformError(Failure::fileNotFound, displayName, {}, error);
+}
+
+int PosixProcesses::runCommand(const std::string& command) {
+  const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+  return runAndWait("/bin/sh", argv);
+}
+
+int PosixProcesses::runShell() {
+  const char* chosen = std::getenv("SHELL");
+  std::string shell = chosen != nullptr && chosen[0] == '/' && notExecutable(chosen) == 0
+                          ? chosen
+                          : "/bin/sh";
+  const char* argv[] = {shell.c_str(), nullptr};
+  return runAndWait(shell, argv);
+}
+
+void PosixProcesses::exitToSystem(int status) {
+  std::fflush(nullptr);
+  std::exit(status);
+}
+
+}  // namespace qdn::platform

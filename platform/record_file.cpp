@@ -1,0 +1,126 @@
+// Record files on POSIX: one descriptor, whole records moved with pread and pwrite at
+// (n - 1) x recordLength. The buffer of a read starts as blanks, so whatever the file does not
+// hold (past its end, the missing tail of a short last record) reads as blanks.
+#include "platform/record_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/platform_error.hpp"
+
+namespace qdn::platform {
+
+namespace {
+
+// Opening with O_CREAT cannot miss the file itself, only a directory on the way to it.
+Failure openFailure(int error) {
+  return error == ENOENT ? Failure::pathNotFound : failureFromErrno(error);
+}
+
+off_t offsetOf(int n, int recordLength, const std::string& path) {
+  if (n < 1) throw std::out_of_range("record " + std::to_string(n) + " of " + path);
+  return static_cast<off_t>(n - 1) * recordLength;
+}
+
+}  // namespace
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      recordLength_(other.recordLength_),
+      sharing_(other.sharing_),
+      path_(std::move(other.path_)) {}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+  if (this != &other) {
+    close();
+    fd_ = std::exchange(other.fd_, -1);
+    recordLength_ = other.recordLength_;
+    sharing_ = other.sharing_;
+    path_ = std::move(other.path_);
+  }
+  return *this;
+}
+
+RecordFile::~RecordFile() { close(); }
+
+void RecordFile::open(const std::string& path, int recordLength, Sharing sharing) {
+  if (recordLength <= 0) throw std::invalid_argument("record length of " + path);
+  close();
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    int error = errno;
+    throw PlatformError(openFailure(error), path, {}, error);
+  }
+  fd_ = fd;
+  recordLength_ = recordLength;
+  sharing_ = sharing;
+  path_ = path;
+}
+
+void RecordFile::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+std::string RecordFile::read(int n) const {
+  std::string record(static_cast<std::size_t>(recordLength_), ' ');
+  off_t offset = offsetOf(n, recordLength_, path_);
+  std::size_t done = 0;
+  while (done < record.size()) {
+    ssize_t got = ::pread(fd_, record.data() + done, record.size() - done,
+                          offset + static_cast<off_t>(done));
+    if (got == 0) break;  // the end of the file: the rest stays blank
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      int error = errno;
+      throw PlatformError(failureFromErrno(error), path_, {}, error);
+    }
+    done += static_cast<std::size_t>(got);
+  }
+  return record;
+}
+
+void RecordFile::write(int n, std::string_view data) {
+  std::string record(data.substr(0, static_cast<std::size_t>(recordLength_)));
+  record.resize(static_cast<std::size_t>(recordLength_), ' ');
+  off_t offset = offsetOf(n, recordLength_, path_);
+  off_t end = fileLength();
+  // Records skipped over by a write past the end are blank, as a read past the end is.
+  if (offset > end) writeAt(end, std::string(static_cast<std::size_t>(offset - end), ' '));
+  writeAt(offset, record);
+}
+
+void RecordFile::writeAt(off_t offset, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t put = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                           offset + static_cast<off_t>(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      int error = put < 0 ? errno : ENOSPC;  // nothing written and no reason: the disk is full
+      throw PlatformError(failureFromErrno(error), path_, {}, error);
+    }
+    done += static_cast<std::size_t>(put);  // a short write is retried; a full disk says so
+  }
+}
+
+off_t RecordFile::fileLength() const {
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0) {
+    int error = errno;
+    throw PlatformError(failureFromErrno(error), path_, {}, error);
+  }
+  return status.st_size;
+}
+
+int RecordFile::recordCount() const {
+  off_t length = recordLength_ > 0 ? recordLength_ : 1;
+  return static_cast<int>((fileLength() + length - 1) / length);
+}
+
+}  // namespace qdn::platform

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "platform/platform_error.hpp"
+#include "platform/port_status.hpp"
+#include "platform/printer.hpp"
+#include "support/temp_directory.hpp"
+
+namespace qdn::platform {
+namespace {
+
+using qdn::testing::TempDirectory;
+
+// The failure the action ends with; fails the test when it ends without one.
+PlatformError failureOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const PlatformError& error) {
+    return error;
+  }
+  ADD_FAILURE() << "no failure";
+  return PlatformError(Failure::other, {});
+}
+
+std::string allByteValues() {
+  std::string bytes;
+  for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+  return bytes + "\r\n\x1b@\x0c";
+}
+
+TEST(Printer, BreaksALineWhenAByteWouldPassTheWidth) {
+  struct Case {
+    int width;
+    std::vector<std::string> writes;
+    std::string printed;
+  };
+  const Case cases[] = {
+      {5, {"ABCDE"}, "ABCDE"},
+      {5, {"ABCDEF"}, "ABCDE\r\nF"},
+      {5, {"ABCDE\r\n", "FGHIJ"}, "ABCDE\r\nFGHIJ"},
+      {5, {"ABCDE\nF"}, "ABCDE\nF"},
+      {5, {"ABC", "DEF"}, "ABCDE\r\nF"},
+      {5, {"AB\rCDEFG"}, "AB\rCDEFG"},
+      {3, {"ABCDEFGHIJ"}, "ABC\r\nDEF\r\nGHI\r\nJ"},
+      {2, {"\x1b" "E\x0cX"}, "\x1b" "E\r\n\x0cX"},
+      {0, {std::string(300, 'A')}, std::string(300, 'A')},
+      {1, {"", "A", "", "B"}, "A\r\nB"},
+  };
+  for (const Case& c : cases) {
+    CapturePrinter printer;
+    printer.setLineWidth(c.width);
+    for (const std::string& bytes : c.writes) printer.write(bytes);
+    EXPECT_EQ(printer.bytes(), c.printed) << "width " << c.width << ", " << c.writes[0];
+  }
+}
+
+TEST(Printer, ANewJobStartsAtTheLeftMargin) {
+  CapturePrinter printer;
+  printer.setLineWidth(3);
+  printer.write("AB");
+  printer.endJob();
+  printer.write("CD");
+  printer.endJob();
+  EXPECT_EQ(printer.bytes(), "ABCD");
+  EXPECT_EQ(printer.jobs(), 2);
+}
+
+TEST(Printer, CaptureFailsOncePartWayThroughTheSendThatPassesTheMark) {
+  CapturePrinter printer;
+  printer.write("0");
+  printer.failAfter(3, static_cast<int>(Failure::outOfPaper));
+  printer.clear();
+  printer.write("AB");
+  PlatformError error = failureOf([&] { printer.write("CDE"); });
+  EXPECT_EQ(error.failure(), Failure::outOfPaper);
+  EXPECT_EQ(error.device(), "LPT1:");
+  EXPECT_EQ(printer.bytes(), "ABC");
+  printer.write("F");
+  EXPECT_EQ(printer.bytes(), "ABCF");
+
+  printer.failAfter(0, static_cast<int>(Failure::deviceTimeout));
+  EXPECT_EQ(failureOf([&] { printer.write("G"); }).failure(), Failure::deviceTimeout);
+  EXPECT_EQ(printer.bytes(), "ABCF");
+}
+
+TEST(Printer, DestinationsChooseTheSinkAndItsDeviceName) {
+  EXPECT_EQ(makePrinter("file:/tmp/out.prn")->deviceName(), "/tmp/out.prn");
+  EXPECT_EQ(makePrinter("device:/dev/usb/lp0")->deviceName(), "/dev/usb/lp0");
+  EXPECT_EQ(makePrinter("command:lp -d LABELS -o raw")->deviceName(), "lp");
+  for (const char* wrong : {"", "LPT1:", "file:", "printer:/dev/lp0", "/dev/lp0"})
+    EXPECT_THROW(makePrinter(wrong), std::invalid_argument) << wrong;
+}
+
+TEST(Printer, FileSinkAppendsEveryJobAndCreatesTheFileOnlyForBytes) {
+  TempDirectory dir;
+  auto printer = makePrinter("file:" + dir.file("report.prn"));
+  printer->endJob();
+  EXPECT_FALSE(std::filesystem::exists(dir.file("report.prn")));
+
+  dir.write("report.prn", "OLD");
+  printer->setLineWidth(0);
+  printer->write("JOB1\r\n");
+  printer->endJob();
+  printer->write(allByteValues());
+  printer->endJob();
+  EXPECT_EQ(dir.read("report.prn"), "OLDJOB1\r\n" + allByteValues());
+}
+
+TEST(Printer, FileSinkFailuresNameTheFileAndTheDevice) {
+  TempDirectory dir;
+  struct Case {
+    std::string path;
+    Failure failure;
+  };
+  const Case cases[] = {
+      {dir.file("NO-DIR/report.prn"), Failure::pathNotFound},
+      {"/dev/full", Failure::diskFull},
+  };
+  for (const Case& c : cases) {
+    auto printer = makePrinter("file:" + c.path);
+    PlatformError error = failureOf([&] {
+      printer->write("LINE\r\n");
+      printer->endJob();
+    });
+    EXPECT_EQ(error.failure(), c.failure) << c.path;
+    EXPECT_EQ(error.fileName(), c.path);
+    EXPECT_EQ(error.device(), c.path);
+  }
+}
+
+TEST(Printer, DeviceSinkNeverCreatesAndAMissingDeviceIsUnavailable) {
+  TempDirectory dir;
+  auto printer = makePrinter("device:" + dir.file("lp0"));
+  PlatformError error = failureOf([&] { printer->write("X"); });
+  EXPECT_EQ(error.failure(), Failure::deviceUnavailable);
+  EXPECT_EQ(error.device(), dir.file("lp0"));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("lp0")));
+}
+
+// A FIFO stands in for a device: nobody at the other end is a device that is not there.
+TEST(Printer, DeviceSinkDeliversEveryByteToTheDevice) {
+  TempDirectory dir;
+  std::string fifo = dir.file("lp0");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  auto printer = makePrinter("device:" + fifo);
+  EXPECT_EQ(failureOf([&] { printer->write("X"); }).failure(), Failure::deviceUnavailable);
+
+  std::string received;
+  std::thread reader([&] {
+    std::ifstream in(fifo, std::ios::binary);
+    received.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  });
+  // Open the device only once the reader is there, as a printer that is switched on.
+  while (true) {
+    try {
+      printer->setLineWidth(0);
+      printer->write(allByteValues());
+      break;
+    } catch (const PlatformError& error) {
+      ASSERT_EQ(error.failure(), Failure::deviceUnavailable);
+      std::this_thread::yield();
+    }
+  }
+  std::string big(300000, 'p');  // more than the FIFO holds: the sink waits for room
+  printer->write(big);
+  printer->endJob();
+  reader.join();
+  EXPECT_EQ(received, allByteValues() + big);
+}
+
+TEST(Printer, TheParallelPortStatusNamesTheFailure) {
+  struct Case {
+    int status;
+    std::optional<Failure> failure;
+  };
+  const int ready = portSelected | portNotError;
+  const Case cases[] = {
+      {ready | 0x80 | 0x40, std::nullopt},
+      {ready, std::nullopt},  // busy: the write waits
+      {ready | portPaperOut, Failure::outOfPaper},
+      {portSelected | portPaperOut, Failure::outOfPaper},
+      {portNotError, Failure::deviceTimeout},
+      {0, Failure::deviceTimeout},
+      {portSelected, Failure::deviceFault},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(portStatusFailure(c.status), c.failure) << "status " << c.status;
+}
+
+class SpoolPrinterTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Printer> spool(const std::string& command) {
+    auto printer = makePrinter("command:" + command);
+    printer->setLineWidth(0);
+    return printer;
+  }
+  std::string quoted(const std::string& name) const { return "'" + dir.file(name) + "'"; }
+  TempDirectory dir;
+};
+
+TEST_F(SpoolPrinterTest, EachJobIsPipedIntoTheCommandByteForByte) {
+  auto printer = spool("cat >> " + quoted("spooled"));
+  printer->write(allByteValues());
+  printer->write("END OF JOB 1\x0c");
+  printer->endJob();
+  EXPECT_EQ(dir.read("spooled"), allByteValues() + "END OF JOB 1\x0c");
+  printer->write("JOB 2");
+  printer->endJob();
+  EXPECT_EQ(dir.read("spooled"), allByteValues() + "END OF JOB 1\x0cJOB 2");
+}
+
+TEST_F(SpoolPrinterTest, AJobWithoutBytesRunsNoCommand) {
+  auto printer = spool("touch " + quoted("ran"));
+  printer->endJob();
+  EXPECT_FALSE(std::filesystem::exists(dir.file("ran")));
+}
+
+// A failure may show at a write or at the end of the job, whichever comes first.
+TEST_F(SpoolPrinterTest, ACommandThatFailsFailsTheJob) {
+  struct Case {
+    std::string command;
+    std::size_t bytes;
+    Failure failure;
+  };
+  const Case cases[] = {
+      {"exit 3", 10, Failure::deviceFault},
+      {"cat >/dev/null; exit 1", 100, Failure::deviceFault},
+      {"qdn-no-such-spooler -d LPT1", 10, Failure::deviceUnavailable},
+      {"qdn-no-such-spooler", 2000000, Failure::deviceUnavailable},
+      {"head -c 10 >/dev/null", 2000000, Failure::deviceFault},
+      {"exit 0", 2000000, Failure::deviceFault},
+      {"kill -TERM $$", 10, Failure::deviceFault},
+  };
+  for (const Case& c : cases) {
+    auto printer = spool(c.command);
+    PlatformError error = failureOf([&] {
+      std::string chunk(4096, 'x');
+      for (std::size_t sent = 0; sent < c.bytes; sent += chunk.size()) printer->write(chunk);
+      printer->endJob();
+    });
+    EXPECT_EQ(error.failure(), c.failure) << c.command;
+    EXPECT_EQ(error.device(), printer->deviceName()) << c.command;
+    EXPECT_EQ(error.fileName(), c.command);
+  }
+}
+
+TEST_F(SpoolPrinterTest, ABrokenPipeLeavesNoSignalBehindAndTheNextJobRunsAfresh) {
+  sigset_t maskBefore;
+  pthread_sigmask(SIG_SETMASK, nullptr, &maskBefore);
+  dir.write("STOP", "");
+  auto printer = spool("test -e " + quoted("STOP") + " && exit 5; cat >> " + quoted("out"));
+  EXPECT_EQ(failureOf([&] {
+              printer->write(std::string(1000000, 'a'));
+              printer->endJob();
+            }).failure(),
+            Failure::deviceFault);
+
+  sigset_t maskAfter, pending;
+  pthread_sigmask(SIG_SETMASK, nullptr, &maskAfter);
+  sigpending(&pending);
+  EXPECT_EQ(sigismember(&maskAfter, SIGPIPE), sigismember(&maskBefore, SIGPIPE));
+  EXPECT_EQ(sigismember(&pending, SIGPIPE), 0);
+
+  std::filesystem::remove(dir.file("STOP"));
+  printer->write("SECOND");
+  printer->endJob();
+  EXPECT_EQ(dir.read("out"), "SECOND");
+}
+
+}  // namespace
+}  // namespace qdn::platform

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/platform_error.hpp"
+#include "platform/record_file.hpp"
+#include "support/temp_directory.hpp"
+
+namespace qdn::platform {
+namespace {
+
+using qdn::testing::TempDirectory;
+
+class RecordFileTest : public ::testing::Test {
+ protected:
+  RecordFile openFile(const std::string& name, int length) {
+    RecordFile file;
+    file.open(dir.file(name), length, Sharing::singleUser);
+    return file;
+  }
+  TempDirectory dir;
+};
+
+TEST_F(RecordFileTest, RecordsRoundTripAtTheirPlaceAndAreCutOrPadded) {
+  RecordFile file = openFile("KEYS.FIL", 10);
+  file.write(1, "FIRST");
+  file.write(2, "SECOND-RECORD-TOO-LONG");
+  file.write(1, "1ST");
+  EXPECT_EQ(file.read(1), "1ST       ");
+  EXPECT_EQ(file.read(2), "SECOND-REC");
+  EXPECT_EQ(file.recordCount(), 2);
+  EXPECT_EQ(dir.read("KEYS.FIL"), "1ST       SECOND-REC");
+}
+
+TEST_F(RecordFileTest, ReadsPastTheEndAndTheMissingTailOfAShortLastRecordAreBlanks) {
+  dir.write("CUST.FIL", "AAAAABBB");  // one record and three bytes of a second
+  RecordFile file = openFile("CUST.FIL", 5);
+  EXPECT_EQ(file.recordCount(), 2);
+  EXPECT_EQ(file.read(1), "AAAAA");
+  EXPECT_EQ(file.read(2), "BBB  ");
+  EXPECT_EQ(file.read(3), "     ");
+  EXPECT_EQ(file.read(40000), "     ");
+  EXPECT_EQ(dir.read("CUST.FIL"), "AAAAABBB") << "reading changes nothing";
+}
+
+TEST_F(RecordFileTest, AWritePastTheEndLeavesBlankRecordsBetween) {
+  dir.write("MERCH.FIL", "AAAAABB");  // a short last record
+  RecordFile file = openFile("MERCH.FIL", 5);
+  file.write(4, "DDDDD");
+  EXPECT_EQ(dir.read("MERCH.FIL"), "AAAAABB        DDDDD");
+  EXPECT_EQ(file.recordCount(), 4);
+}
+
+TEST_F(RecordFileTest, AMissingFileIsCreatedEmpty) {
+  RecordFile file = openFile("NEW.FIL", 80);
+  EXPECT_TRUE(std::filesystem::exists(dir.file("NEW.FIL")));
+  EXPECT_EQ(file.recordCount(), 0);
+  EXPECT_EQ(file.read(7), std::string(80, ' '));
+}
+
+TEST_F(RecordFileTest, OpenFailuresNameTheFile) {
+  struct Case {
+    std::string path;
+    Failure failure;
+  };
+  std::filesystem::create_directory(dir.file("ADIR"));
+  const Case cases[] = {
+      {dir.file("NO-SUCH-DIR/KEYS.FIL"), Failure::pathNotFound},
+      {dir.file("ADIR"), Failure::accessDenied},
+  };
+  for (const Case& c : cases) {
+    RecordFile file;
+    try {
+      file.open(c.path, 80, Sharing::denyNone);
+      ADD_FAILURE() << c.path << " opened";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(error.failure(), c.failure) << c.path;
+      EXPECT_EQ(error.fileName(), c.path);
+    }
+    EXPECT_FALSE(file.isOpen());
+  }
+}
+
+TEST_F(RecordFileTest, AWriteOnAFullDiskIsDiskFull) {
+  RecordFile file;
+  file.open("/dev/full", 20, Sharing::singleUser);
+  try {
+    file.write(1, "X");
+    ADD_FAILURE() << "the write went through";
+  } catch (const PlatformError& error) {
+    EXPECT_EQ(error.failure(), Failure::diskFull);
+    EXPECT_EQ(error.fileName(), "/dev/full");
+  }
+}
+
+TEST_F(RecordFileTest, TwoDenyNoneOpensSeeEachOthersWritesAtOnce) {
+  RecordFile first, second;
+  first.open(dir.file("MERCH.FIL"), 4, Sharing::denyNone);
+  second.open(dir.file("MERCH.FIL"), 4, Sharing::denyNone);
+  first.write(3, "XX");
+  EXPECT_EQ(second.read(3), "XX  ");
+  second.write(3, "AB12");
+  EXPECT_EQ(first.read(3), "AB12");
+  EXPECT_EQ(first.sharing(), Sharing::denyNone);
+}
+
+TEST_F(RecordFileTest, MovingHandsTheOpenFileOverAndReopeningClosesTheOldOne) {
+  RecordFile file = openFile("A.FIL", 3);
+  file.write(1, "AAA");
+  RecordFile moved(std::move(file));
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_EQ(moved.read(1), "AAA");
+  EXPECT_EQ(moved.path(), dir.file("A.FIL"));
+
+  RecordFile other = openFile("B.FIL", 2);
+  other = std::move(moved);
+  EXPECT_EQ(other.recordLength(), 3);
+  EXPECT_EQ(other.read(1), "AAA");
+
+  other.open(dir.file("B.FIL"), 2, Sharing::singleUser);
+  other.write(1, "BB");
+  EXPECT_EQ(dir.read("A.FIL"), "AAA");
+  EXPECT_EQ(dir.read("B.FIL"), "BB");
+}
+
+TEST_F(RecordFileTest, ClosedFileAndRecordZeroAreRefused) {
+  RecordFile file = openFile("C.FIL", 4);
+  EXPECT_THROW(file.read(0), std::out_of_range);
+  EXPECT_THROW(file.write(0, "X"), std::out_of_range);
+  file.close();
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_THROW(file.read(1), PlatformError);
+  EXPECT_THROW(file.write(1, "X"), PlatformError);
+}
+
+}  // namespace
+}  // namespace qdn::platform
