@@ -46,6 +46,8 @@ struct HeadlessProgram {
   }
   platform::ScriptedKeyboard& keys() { return headless.keyboard; }
   int beeps() const { return headless.console.beeps(); }
+  // Every byte sent to the printer so far.
+  const std::string& printed() const { return headless.printer.bytes(); }
 
   TempDirectory data;
   platform::HeadlessPlatform headless;

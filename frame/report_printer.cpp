@@ -1,0 +1,66 @@
+// Printer output of the reports, through the printer of the platform.
+#include "frame/report_printer.hpp"
+
+#include "frame/control_flow.hpp"
+#include "platform/platform_error.hpp"
+
+namespace qdn {
+
+namespace {
+
+constexpr std::string_view lineEnd = "\r\n";
+constexpr std::string_view formFeed = "\x0c";
+
+// After a failure the job is of no use, but the sink must let go of it; a second failure
+// would only hide the first.
+void closeQuietly(ProgramContext& context) {
+  try {
+    endPrintJob(context);
+  } catch (const platform::PlatformError&) {
+  }
+}
+
+}  // namespace
+
+void printText(ProgramContext& context, std::string_view text) {
+  context.platform.printer.write(text);
+}
+
+void printLine(ProgramContext& context, std::string_view text) {
+  std::string line(text);
+  line += lineEnd;
+  context.platform.printer.write(line);
+}
+
+void printFormFeed(ProgramContext& context) { context.platform.printer.write(formFeed); }
+
+void setUpPrinter(ProgramContext& context, const PrinterSetUp& setUp) {
+  const PrinterCodes& codes = context.state.printerCodes;
+  if (setUp.lineWidth) context.platform.printer.setLineWidth(*setUp.lineWidth);
+  std::string bytes = codes.printerReset;
+  if (setUp.condensed) bytes += codes.condensedOn;
+  if (setUp.lineSpacing8) bytes += codes.lineSpacing8;
+  if (setUp.specialPrint) bytes += codes.specialPrintOn;
+  printLine(context, bytes);
+  if (setUp.condensedWidensHeader) context.report.wideReport = setUp.condensed ? 1 : 0;
+}
+
+void endPrintJob(ProgramContext& context) {
+  context.report.printingStarted = false;
+  context.platform.printer.endJob();
+}
+
+void runPrintJob(ProgramContext& context, const std::function<void()>& report) {
+  try {
+    report();
+  } catch (const ReportAbandoned&) {
+    endPrintJob(context);
+    throw;
+  } catch (...) {
+    closeQuietly(context);
+    throw;
+  }
+  endPrintJob(context);
+}
+
+}  // namespace qdn
