@@ -41,7 +41,8 @@ struct HeadlessProgram {
   // The pairs of n cells from (row, column) as digits: "5333" is a cell of pair 5, three of 3.
   std::string pairs(int row, int column, int length) const {
     std::string digits;
-    for (int c = column; c < column + length; ++c) digits += static_cast<char>('0' + pairOf(row, c));
+    for (int c = column; c < column + length; ++c)
+      digits += static_cast<char>('0' + pairOf(row, c));
     return digits;
   }
   platform::ScriptedKeyboard& keys() { return headless.keyboard; }

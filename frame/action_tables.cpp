@@ -1,0 +1,51 @@
+#include "frame/action_tables.hpp"
+
+#include <stdexcept>
+#include <string>
+
+namespace qdn {
+
+namespace {
+
+constexpr int escapeKey = 11;
+
+bool isFunctionKey(int key) { return key >= 1 && key <= 10; }
+
+std::string nameOf(const EntryAbandoned& abandoned) {
+  std::string key = abandoned.key == escapeKey ? "Esc" : "F" + std::to_string(abandoned.key);
+  return key + " action " + std::to_string(abandoned.action);
+}
+
+}  // namespace
+
+ActionTables& ActionTables::onEscape(int action, KeyAction run) {
+  escapeActions_[action] = std::move(run);
+  return *this;
+}
+
+ActionTables& ActionTables::onKey(int key, int action, KeyAction run) {
+  if (!isFunctionKey(key)) throw std::logic_error("no function key F" + std::to_string(key));
+  keyActions_[key][action] = std::move(run);
+  return *this;
+}
+
+const std::map<int, KeyAction>* ActionTables::actionsOf(int key) const {
+  if (key == escapeKey) return &escapeActions_;
+  if (isFunctionKey(key)) return &keyActions_[key];
+  return nullptr;
+}
+
+const KeyAction& ActionTables::find(const EntryAbandoned& abandoned) const {
+  if (const std::map<int, KeyAction>* actions = actionsOf(abandoned.key)) {
+    auto found = actions->find(abandoned.action);
+    if (found != actions->end() && found->second) return found->second;
+  }
+  throw std::logic_error("no entry for " + nameOf(abandoned) + " in the action tables");
+}
+
+void dispatch(ProgramContext& context, const ActionTables& tables,
+              const EntryAbandoned& abandoned) {
+  tables.find(abandoned)(context);
+}
+
+}  // namespace qdn

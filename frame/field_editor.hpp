@@ -1,0 +1,16 @@
+// The field editor every value of the suite is typed through: context.field says what to enter
+// and where, context.result receives the text. An entry ends normally with Enter (or at once
+// for the immediate types); otherwise it does not come back: an enabled function key or Esc
+// throws EntryAbandoned to the program's dispatch, Ctrl-C shows the interrupt screen and
+// Ctrl-D the command screen.
+#pragma once
+
+#include "frame/program_context.hpp"
+
+namespace qdn {
+
+// Runs one entry. A month-day field (type 8) in a program without them, or a type outside
+// 1..8, is a programming error: std::logic_error.
+void editField(ProgramContext& context);
+
+}  // namespace qdn
