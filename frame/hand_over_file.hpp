@@ -4,8 +4,10 @@
 // it is.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "frame/hand_over_state.hpp"
 
@@ -20,13 +22,17 @@ struct HandOverFileError : std::runtime_error {
 // The bytes of the state, and back. decode throws HandOverFileError.
 std::string encodeHandOverState(const HandOverState& state);
 HandOverState decodeHandOverState(std::string_view bytes);
+// The CRC-32 that closes the format (the checksum of every byte before it).
+std::uint32_t handOverChecksum(std::string_view bytes);
 
-// Writes the file (a temporary beside it, renamed into place), mode 0600.
+// Writes the file (a temporary beside it, renamed into place), mode 0600. A file that cannot be
+// written throws ProgramError (disk full and the like), which the error screen shows.
 void writeHandOverFile(const std::string& path, const HandOverState& state);
 // Reads and checks the file; refuses one that others may read or write, or that another user
 // owns. Throws HandOverFileError.
 HandOverState readHandOverFile(const std::string& path);
-// A new private file for a chain of programs started without one; returns its path.
+// A new private file for a chain of programs started without one; returns its path. Throws
+// ProgramError when no temporary directory takes it.
 std::string createHandOverFile(const HandOverState& state);
 
 }  // namespace qdn

@@ -18,6 +18,8 @@ struct PrinterCodes {
   Text condensedOn, condensedOff, lineSpacing8, lineSpacing6, printerExtra1, printerExtra2;
   Text underlineOn, underlineOff, specialPrintOn, specialPrintOff, doubleWidthOn, doubleWidthOff;
   Text printerReset;
+
+  bool operator==(const PrinterCodes&) const = default;
 };
 
 // Settings of this machine that travel with the state (they have no place in the store's
@@ -25,6 +27,8 @@ struct PrinterCodes {
 struct StationSettings {
   Text printerDestination;  // "file:PATH", "device:PATH" or "command:COMMAND"
   Text masterPassword;      // empty: no master password is accepted
+
+  bool operator==(const StationSettings&) const = default;
 };
 
 struct HandOverState {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "frame/hand_over_state.hpp"
 #include "platform/record_file.hpp"

@@ -19,18 +19,21 @@ struct Start {
 
 // The state handed over by the program before, or in development mode the one the menu side
 // would build from the station's settings.
-Start loadStart() {
+Start loadStart(StoreConfiguration configuration) {
   if (const char* path = std::getenv(handOverVariable); path != nullptr && *path != '\0')
     return {readHandOverFile(path), path};
-  return {stateFromSettings(developmentSettings()), {}};
+  Settings settings = developmentSettings();
+  if (configuration == StoreConfiguration::skip) return {stationState(settings), {}};
+  return {stateFromSettings(settings), {}};
 }
 
 }  // namespace
 
-int programMain(const ProgramTraits& traits, const MainMenu& mainMenu) {
+int programMain(const ProgramTraits& traits, const MainMenu& mainMenu,
+                StoreConfiguration configuration) {
   Start start;
   try {
-    start = loadStart();
+    start = loadStart(configuration);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s: %s\n", std::string(traits.programName).c_str(), failure.what());
     return 2;

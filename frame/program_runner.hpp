@@ -16,7 +16,10 @@ int runProgram(ProgramContext& context, const MainMenu& mainMenu);
 
 // main of a program of the suite on the real terminal: the hand-over state from the file named
 // by QDN_HANDOVER, or in development mode from the settings; a damaged hand-over file or
-// configuration gives a clear message on stderr and exit status 2.
-int programMain(const ProgramTraits& traits, const MainMenu& mainMenu);
+// configuration gives a clear message on stderr and exit status 2. A tool that needs no store
+// skips the store's configuration files in development mode.
+enum class StoreConfiguration { load, skip };
+int programMain(const ProgramTraits& traits, const MainMenu& mainMenu,
+                StoreConfiguration configuration = StoreConfiguration::load);
 
 }  // namespace qdn

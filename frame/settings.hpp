@@ -26,14 +26,19 @@ struct Settings {
 };
 
 // Reads a settings file; unknown names and malformed lines throw std::invalid_argument naming
-// the line. A missing file throws too.
+// the file, the line and the problem; a file that cannot be read throws std::runtime_error.
+// Relative paths are taken from the settings file's own directory.
 Settings readSettings(const std::string& path);
 // The settings file of development mode: $QDN_SETTINGS, else ./qdn.conf when it exists, else
 // the defaults.
 Settings developmentSettings();
 
+// The state of the station alone: initHandOverState and the settings, without the store's
+// configuration files (for tools that need no store).
+HandOverState stationState(const Settings& settings);
 // A state filled as the menu side does: initHandOverState, the settings, loadConfiguration.
-// Throws ProgramError when the configuration cannot be loaded.
+// Throws ProgramError when the configuration cannot be loaded, std::invalid_argument for an
+// unknown printer code set.
 HandOverState stateFromSettings(const Settings& settings);
 
 }  // namespace qdn

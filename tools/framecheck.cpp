@@ -58,4 +58,6 @@ void mainMenu(ProgramContext& context) {
 
 }  // namespace
 
-int main() { return qdn::programMain(frameCheck, mainMenu); }
+int main() {
+  return qdn::programMain(frameCheck, mainMenu, qdn::StoreConfiguration::skip);
+}

@@ -54,7 +54,7 @@ e2e_start "$run"
 e2e_wait_for "SCREEN CHECK"
 e2e_keys Escape
 e2e_wait_for "ERROR DETECTED"
-e2e_wait_for "FILE NOT FOUND - $work/MENU.EXE"
+e2e_wait_for "FILE NOT FOUND - $work/MENU.EX"  # the name runs on past column 80
 cat >"$work/menu" <<'MENU'
 #!/bin/sh
 echo "menu started with $QDN_HANDOVER"

@@ -1,0 +1,188 @@
+// The station's settings file: one "name = value" a line, blank lines and "#" comment lines
+// skipped. Each name has one entry in the table below that checks its value and stores it.
+// Paths are taken from the settings file's own directory, so a file and the store beside it
+// can move together.
+#include "frame/settings.hpp"
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string_view>
+
+#include "frame/configuration.hpp"
+
+namespace qdn {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string trimmed(std::string_view text) {
+  std::size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  std::size_t last = text.find_last_not_of(" \t\r");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+// The value of one line, with what is needed to check it and to name it in a message.
+struct Value {
+  std::string text;
+  fs::path base;      // the settings file's own directory
+  std::string where;  // "FILE:LINE"
+
+  [[noreturn]] void fail(const std::string& problem) const {
+    throw std::invalid_argument(where + ": " + problem);
+  }
+  std::string path(const std::string& relative) const {
+    fs::path given(relative);
+    return given.is_absolute() ? relative : (base / given).lexically_normal().string();
+  }
+  // A prefix placed directly before file names: "" (the current directory) or ending in "/".
+  std::string directory() const {
+    if (text.empty()) return {};
+    std::string prefix = path(text);
+    if (prefix.back() != '/') prefix += '/';
+    return prefix;
+  }
+  std::string choice(std::string_view first, std::string_view second) const {
+    if (text != first && text != second)
+      fail("the value must be " + std::string(first) + " or " + std::string(second) +
+           ", not \"" + text + "\"");
+    return text;
+  }
+  float count() const {
+    float number = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
+        !std::isfinite(number) || number < 0)
+      fail("the value must be a number of 0 or more, not \"" + text + "\"");
+    return number;
+  }
+  std::string stationNumber() const {
+    bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || text.find_first_not_of('0') == std::string::npos)
+      fail("the station must be a whole number of 1 or more, not \"" + text + "\"");
+    return text;
+  }
+  std::string printer() const;
+};
+
+// "file:PATH", "device:PATH" or "command:COMMAND"; a relative file is the settings file's
+// neighbour like every other path.
+std::string Value::printer() const {
+  for (std::string_view kind : {"file:", "device:", "command:"}) {
+    if (!text.starts_with(kind)) continue;
+    std::string rest = trimmed(std::string_view(text).substr(kind.size()));
+    if (rest.empty()) break;
+    return std::string(kind) + (kind == "file:" ? path(rest) : rest);
+  }
+  fail("the printer must be file:PATH, device:PATH or command:COMMAND, not \"" + text + "\"");
+}
+
+struct Option {
+  std::string_view name;
+  void (*store)(Settings&, const Value&);
+};
+
+constexpr std::array<Option, 13> options{{
+    {"data_directory", [](Settings& s, const Value& v) { s.dataDirectory = v.directory(); }},
+    {"program_directory", [](Settings& s, const Value& v) { s.programDirectory = v.directory(); }},
+    {"sort_directory", [](Settings& s, const Value& v) { s.sortDirectory = v.directory(); }},
+    {"rentals_directory", [](Settings& s, const Value& v) { s.rentalsDirectory = v.directory(); }},
+    {"station", [](Settings& s, const Value& v) { s.stationNumber = v.stationNumber(); }},
+    {"network",
+     [](Settings& s, const Value& v) {
+       s.networkMode = v.choice("NETBIOS", "off") == "NETBIOS" ? "NETBIOS" : "";
+     }},
+    {"display",
+     [](Settings& s, const Value& v) {
+       s.displayType = v.choice("colour", "monochrome") == "colour" ? colourDisplay
+                                                                     : monochromeDisplay;
+     }},
+    {"sound",
+     [](Settings& s, const Value& v) {
+       s.soundSetting = v.choice("on", "off") == "off" ? "OFF" : "";
+     }},
+    {"printer", [](Settings& s, const Value& v) { s.printerDestination = v.printer(); }},
+    {"printer_codes",
+     [](Settings& s, const Value& v) { s.printerCodes = v.choice("standard", "second"); }},
+    {"master_password_hash", [](Settings& s, const Value& v) { s.masterPassword = v.text; }},
+    {"message_pause", [](Settings& s, const Value& v) { s.messagePause = v.count(); }},
+    {"keyboard_idle_limit", [](Settings& s, const Value& v) { s.keyboardIdleLimit = v.count(); }},
+}};
+
+void readLine(Settings& settings, const std::string& line, Value& value) {
+  std::string content = trimmed(line);
+  if (content.empty() || content.front() == '#') return;
+  std::size_t equals = content.find('=');
+  if (equals == std::string::npos) value.fail("expected a line \"name = value\"");
+  std::string name = trimmed(std::string_view(content).substr(0, equals));
+  value.text = trimmed(std::string_view(content).substr(equals + 1));
+  for (const Option& option : options)
+    if (option.name == name) return option.store(settings, value);
+  value.fail("unknown setting \"" + name + "\"");
+}
+
+PrinterCodeSet printerCodeSet(const std::string& name) {
+  if (name == "standard") return PrinterCodeSet::standard;
+  if (name == "second") return PrinterCodeSet::second;
+  throw std::invalid_argument("unknown printer code set \"" + name + "\"");
+}
+
+}  // namespace
+
+Settings readSettings(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file)
+    throw std::runtime_error("the settings file " + path + " cannot be read: " +
+                             std::strerror(errno));
+  Settings settings;
+  Value value{{}, fs::absolute(path).parent_path(), {}};
+  std::string line;
+  for (int number = 1; std::getline(file, line); ++number) {
+    value.where = path + ":" + std::to_string(number);
+    readLine(settings, line, value);
+  }
+  return settings;
+}
+
+Settings developmentSettings() {
+  if (const char* path = std::getenv("QDN_SETTINGS"); path != nullptr && *path != '\0')
+    return readSettings(path);
+  std::error_code ignored;
+  if (fs::exists("qdn.conf", ignored)) return readSettings("qdn.conf");
+  return {};
+}
+
+// displayType is set first: initHandOverState chooses the colour set by it.
+HandOverState stationState(const Settings& settings) {
+  HandOverState state;
+  state.displayType = settings.displayType;
+  initHandOverState(state, printerCodeSet(settings.printerCodes));
+  state.dataDirectory = settings.dataDirectory;
+  state.programDirectory = settings.programDirectory;
+  state.sortDirectory = settings.sortDirectory;
+  state.rentalsDirectory() = settings.rentalsDirectory;
+  state.stationNumber() = settings.stationNumber;
+  state.networkMode() = settings.networkMode == "NETBIOS" ? "NETBIOS" : "";
+  state.soundSetting = settings.soundSetting == "OFF" ? "OFF" : "";
+  state.messagePause = settings.messagePause;
+  state.keyboardIdleLimit = settings.keyboardIdleLimit;
+  state.station.printerDestination = settings.printerDestination;
+  state.station.masterPassword = settings.masterPassword;
+  return state;
+}
+
+HandOverState stateFromSettings(const Settings& settings) {
+  HandOverState state = stationState(settings);
+  loadConfiguration(state);
+  return state;
+}
+
+}  // namespace qdn
