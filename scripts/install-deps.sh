@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev clang libclang-rt-14-dev
-          tmux procps)
+          tmux procps cups cups-client)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -35,15 +35,17 @@ CONF
   /usr/sbin/cupsd -f -c "$CUPS_DIR/cupsd.conf" -s "$CUPS_DIR/cups-files.conf" &
   CUPS_PID=$!
   export CUPS_SERVER=$CUPS_DIR/cups.sock
+  # lpstat -r succeeds whether or not the scheduler answers: read what it says instead.
   local tries=0
-  until lpstat -r >/dev/null 2>&1; do
-    sleep 0.05
-    tries=$((tries + 1))
-    if [ "$tries" -gt 200 ]; then
-      echo "cupsd did not start" >&2
+  until [ "$(LC_ALL=C lpstat -r 2>/dev/null)" = "scheduler is running" ]; do
+    if ! kill -0 "$CUPS_PID" 2>/dev/null || [ "$tries" -ge 200 ]; then
+      echo "cupsd did not start (see its log below)" >&2
       cat "$CUPS_DIR/log/error_log" >&2 2>/dev/null || true
+      cups_stop
       return 1
     fi
+    sleep 0.05
+    tries=$((tries + 1))
   done
 }
 
@@ -59,5 +61,6 @@ cups_stop() {
     tries=$((tries + 1))
   done
   kill -KILL "$CUPS_PID" 2>/dev/null || true
+  wait "$CUPS_PID" 2>/dev/null || true
   CUPS_PID=
 }
