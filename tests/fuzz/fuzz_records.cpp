@@ -1,0 +1,158 @@
+// Feeds any bytes to the record readers: as one record of every layout (cut or blank-padded to
+// its length), calling every reading operation on it, and (for some inputs) as the whole of
+// every record file and KEYS.FIL, read through the file classes record by record to past the
+// end. Counts and
+// record numbers taken from the bytes must stay within their bounds.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "frame/dates.hpp"
+#include "records/customer_records.hpp"
+#include "records/inventory_records.hpp"
+#include "records/invoice_record.hpp"
+#include "records/merchandise_record.hpp"
+#include "records/movie_records.hpp"
+
+namespace {
+
+using namespace qdn;
+
+void require(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+template <class R>
+void readEveryField(const R& record) {
+  for (const FieldSpec& spec : R::table) {
+    typename R::Handle field(spec.name, spec.offset, spec.width, spec.index);
+    require(record.view(field).size() == static_cast<std::size_t>(spec.width));
+    (void)record.number(field);
+    (void)record.isBlank(field);
+  }
+}
+
+void readInventory(const HandOverState& state, double today, const InventoryRecord& unit,
+                   std::size_t length) {
+  require(unit.bytes().size() == length);
+  (void)isEmptyCell(unit);
+  for (const UnitField& date : {unit.purchaseDate, unit.lastRentDate})
+    require(std::isfinite(unitDays(state, today, unit.view(date))));
+  for (int p = 1; p <= 3; ++p) (void)unit.number(unit.dollarsGenerated[p]);
+  (void)unit.view(unit.repair[3].part3);
+}
+
+struct Fixture {
+  Fixture() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qdn-fuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    directory = pattern + "/";
+    initHandOverState(state);
+    state.dataDirectory = directory;
+    for (int i = 0; i <= 25; ++i) state.optionText[6][i] = "CITY";
+    today = dayNumberOf(state, "06-15-1995");
+  }
+  ~Fixture() { std::filesystem::remove_all(directory); }
+
+  std::string directory;
+  HandOverState state;
+  double today = 0;
+};
+
+void readAsRecords(const Fixture& fixture, const std::string& bytes) {
+  const HandOverState& state = fixture.state;
+  CustomerAddressRecord address(bytes);
+  CustomerAccountRecord account(bytes);
+  readEveryField(address);
+  readEveryField(account);
+  std::string city = cityName(state, address);
+  require(city.empty() || city == "CITY");
+  (void)isEmptyCell(address);
+  (void)labelMembershipState(state, account, fixture.today);
+  (void)statisticsMembershipState(state, account, fixture.today);
+
+  InvoiceRecord invoice(bytes);
+  InvoiceFileHeader header(bytes);
+  readEveryField(invoice);
+  readEveryField(header);
+  (void)hasValidSignature(header);
+  require(invoiceCountOf(header) >= 0);
+  int used = usedItemCount(invoice);
+  require(used >= 0 && used <= invoiceSlots);
+  for (int k = 1; k <= invoiceSlots; ++k) {
+    InvoiceItem item = invoice.item(k);
+    readEveryField(item);
+    readEveryField(invoice.itemReturn(k));
+    require(catalogEntryOf(item.number(item.itemNumber)).record >= 0);
+    (void)isStillOut(invoice.itemReturn(k));
+  }
+  (void)invoiceTotal(invoice);
+  (void)paymentMethodOf(invoice);
+  for (int c = 2; c <= 5; ++c) (void)chargeIsTaxable(invoice, c);
+  for (int k = 1; k <= 2; ++k) (void)extraChargeIsTaxable(invoice, k);
+
+  MerchandiseRecord item(bytes);
+  readEveryField(item);
+  (void)isEmptyCell(item);
+  MovieRecord movie(bytes);
+  readEveryField(movie);
+  require(titleRecordOf(movie) >= 0);
+  readEveryField(TitleRecord(bytes));
+  readInventory(state, fixture.today, InventoryRecord(InventoryKind::players, bytes), 312);
+  readInventory(state, fixture.today, InventoryRecord(InventoryKind::miscItems, bytes), 316);
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+void readAsFiles(Fixture& fixture, const std::string& bytes) {
+  HandOverState& state = fixture.state;
+  for (const char* name : {"KEYS.FIL", "CUSTA-1.FIL", "CUSTB-1.FIL", "01-05-89.INV", "MERCH.FIL",
+                           "MOVIES.FIL", "TITLES.FIL", "PLAYERS.FIL", "MISC.FIL"})
+    writeFile(fixture.directory + name, bytes);
+  KeysFile keys;
+  keys.open(state);
+  for (int store = 0; store <= 5; ++store) {
+    int highest = highestCustomerNumber(keys, store);
+    require(highest >= 0 && highest <= maxCustomerNumber);
+  }
+  (void)readMerchandiseCounters(keys);
+  require(highestUnitNumber(keys, InventoryKind::miscItems) >= 500);
+
+  CustomerFiles customers;
+  customers.openCustomerFiles(state, 1);
+  InvoiceFile invoices;
+  invoices.openInvoiceFile(state, "01-05-1989");
+  MerchandiseFile merchandise;
+  merchandise.openMerchandiseFile(state);
+  MovieFiles movies;
+  movies.open(state);
+  InventoryFile players;
+  players.openInventoryFile(state, InventoryKind::players);
+  (void)invoiceCountOf(invoices.readInvoiceHeader());
+  int past = static_cast<int>(bytes.size() / 158) + 2;
+  for (int n = 0; n <= past; ++n) {
+    readEveryField(customers.readCustomer(n).account);
+    readEveryField(invoices.readInvoice(n));
+    (void)isEmptyCell(merchandise.readMerchandise(n));
+    readEveryField(movies.readMovieTitle(n));
+    (void)isEmptyCell(players.readInventoryRecord(n));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static Fixture fixture;
+  std::string bytes(reinterpret_cast<const char*>(data), size);
+  readAsRecords(fixture, bytes);
+  // Files cost system calls; one input in eight goes through them.
+  if (size > 0 && size <= 4 * 1112 && data[0] % 8 == 0) readAsFiles(fixture, bytes);
+  return 0;
+}

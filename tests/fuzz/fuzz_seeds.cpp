@@ -1,0 +1,59 @@
+// Writes the seed corpus of the fuzz targets: fuzz_seeds DIR makes DIR/hand_over (encoded
+// states) and DIR/line_items (small configuration files).
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "frame/hand_over_file.hpp"
+
+namespace {
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+qdn::HandOverState configuredState() {
+  qdn::HandOverState state;
+  state.displayType = qdn::monochromeDisplay;
+  qdn::initHandOverState(state, qdn::PrinterCodeSet::second);
+  state.dataDirectory = "/srv/store/";
+  state.networkMode() = "NETBIOS";
+  state.companyText[1] = "SMITH, JONES & CO";
+  state.companyNumber[5][4] = -12.5F;
+  state.priceTable[3][8][13][4] = 3.75F;
+  state.optionText[8][1] = "NOT FOR SALE";
+  state.station.printerDestination = "command:lp -o raw";
+  return state;
+}
+
+void writeSeeds(const std::filesystem::path& top) {
+  std::filesystem::create_directories(top / "hand_over");
+  std::filesystem::create_directories(top / "line_items");
+  qdn::HandOverState plain;
+  qdn::initHandOverState(plain);
+  writeFile(top / "hand_over" / "default", qdn::encodeHandOverState(plain));
+  writeFile(top / "hand_over" / "configured", qdn::encodeHandOverState(configuredState()));
+  writeFile(top / "line_items" / "company",
+            "\"SMITH, JONES & CO\",   12 MAIN ST\r\nSPRINGFIELD,IL,62701\r\n12.5,-3,1E3,.25\r\n");
+  writeFile(top / "line_items" / "options", "NONE,\"A \"\"B\",C\nD\r\n\r\n 7 , 8x\r\n\x1A" "END");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: fuzz_seeds DIR\n");
+    return 2;
+  }
+  try {
+    writeSeeds(argv[1]);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "fuzz_seeds: %s\n", failure.what());
+    return 1;
+  }
+  return 0;
+}
