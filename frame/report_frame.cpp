@@ -142,7 +142,7 @@ void pollPrintKeys(ProgramContext& context) {
 }
 
 void pollPrintKeys(ProgramContext& context, const PrintKeyRules& rules) {
-  std::optional<Key> key = context.keyboard().poll();
+  std::optional<Key> key = context.keyboard().check();
   if (!key) return;
   if (isEscape(*key)) {
     if (ejectsOnEscape(context, rules)) printFormFeed(context);

@@ -13,6 +13,12 @@ std::optional<Key> Keyboard::poll() {
   return std::nullopt;
 }
 
+std::optional<Key> Keyboard::check() {
+  if (!typeAhead_.empty()) return poll();
+  if (auto key = checkTyped()) return applyLocks(*key);
+  return std::nullopt;
+}
+
 Key Keyboard::wait() {
   if (!typeAhead_.empty()) return *poll();
   beforeWait();

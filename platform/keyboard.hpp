@@ -51,6 +51,10 @@ class Keyboard {
   // One poll: the next key if one is there. The real backend waits a few milliseconds at most,
   // so a loop of polls keeps its meaning (a count) without burning the processor.
   std::optional<Key> poll();
+  // A key if one has been typed, without waiting at all: for work loops that look for Esc
+  // between records. The real backend looks at the terminal only every few milliseconds, so a
+  // loop over thousands of records costs no system calls to speak of; a key is never lost.
+  std::optional<Key> check();
   // Blocks until a key is typed.
   Key wait();
   // Discards every key typed ahead, queued ones included.
@@ -70,6 +74,7 @@ class Keyboard {
 
  protected:
   virtual std::optional<Key> pollTyped() = 0;
+  virtual std::optional<Key> checkTyped() { return pollTyped(); }
   virtual Key waitTyped() = 0;
   virtual void discardTyped() = 0;
 

@@ -33,7 +33,8 @@ RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       recordLength_(other.recordLength_),
       sharing_(other.sharing_),
-      path_(std::move(other.path_)) {}
+      path_(std::move(other.path_)),
+      readAhead_(std::exchange(other.readAhead_, 0)) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
@@ -42,6 +43,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     recordLength_ = other.recordLength_;
     sharing_ = other.sharing_;
     path_ = std::move(other.path_);
+    setReadAhead(std::exchange(other.readAhead_, 0));
   }
   return *this;
 }
@@ -65,14 +67,32 @@ void RecordFile::open(const std::string& path, int recordLength, Sharing sharing
 void RecordFile::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  setReadAhead(0);
 }
 
 std::string RecordFile::read(int n) const {
-  std::string record(static_cast<std::size_t>(recordLength_), ' ');
-  off_t offset = offsetOf(n, recordLength_, path_);
+  auto length = static_cast<std::size_t>(recordLength_);
+  if (readAhead_ > 0) {
+    if (windowFirst_ == 0 || n < windowFirst_ ||
+        static_cast<std::size_t>(n - windowFirst_ + 1) * length > window_.size()) {
+      window_ = readRecords(n, readAhead_);
+      windowFirst_ = n;
+    }
+    return window_.substr(static_cast<std::size_t>(n - windowFirst_) * length, length);
+  }
+  return readAt(offsetOf(n, recordLength_, path_), length);
+}
+
+std::string RecordFile::readRecords(int first, int count) const {
+  auto length = static_cast<std::size_t>(recordLength_) * static_cast<std::size_t>(count);
+  return readAt(offsetOf(first, recordLength_, path_), length);
+}
+
+std::string RecordFile::readAt(off_t offset, std::size_t length) const {
+  std::string bytes(length, ' ');
   std::size_t done = 0;
-  while (done < record.size()) {
-    ssize_t got = ::pread(fd_, record.data() + done, record.size() - done,
+  while (done < bytes.size()) {
+    ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done,
                           offset + static_cast<off_t>(done));
     if (got == 0) break;  // the end of the file: the rest stays blank
     if (got < 0) {
@@ -82,13 +102,27 @@ std::string RecordFile::read(int n) const {
     }
     done += static_cast<std::size_t>(got);
   }
-  return record;
+  return bytes;
+}
+
+void RecordFile::setReadAhead(int records) {
+  readAhead_ = records > 0 ? records : 0;
+  window_.clear();
+  windowFirst_ = 0;
+}
+
+void RecordFile::writeRecords(int first, std::string_view bytes) {
+  window_.clear();
+  windowFirst_ = 0;
+  writeAt(offsetOf(first, recordLength_, path_), bytes);
 }
 
 void RecordFile::write(int n, std::string_view data) {
   std::string record(data.substr(0, static_cast<std::size_t>(recordLength_)));
   record.resize(static_cast<std::size_t>(recordLength_), ' ');
   off_t offset = offsetOf(n, recordLength_, path_);
+  window_.clear();
+  windowFirst_ = 0;
   off_t end = fileLength();
   // Records skipped over by a write past the end are blank, as a read past the end is.
   if (offset > end) writeAt(end, std::string(static_cast<std::size_t>(offset - end), ' '));

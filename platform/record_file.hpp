@@ -34,6 +34,17 @@ class RecordFile {
   // Writes record n; data shorter than a record is blank-padded, longer is cut. Records between
   // the old end and n are written as blanks.
   void write(int n, std::string_view data);
+  // Records first .. first + count - 1 in one read, blanks past the end; and whole records
+  // written in one go from record first (bytes a multiple of the record length).
+  std::string readRecords(int first, int count) const;
+  void writeRecords(int first, std::string_view bytes);
+
+  // For a scan in record order: each read past the window fetches this many records at once,
+  // and later reads inside the window come from memory. Writes through this file drop the
+  // window; closing ends the read-ahead. Off (0) by default: a file that another station
+  // updates, such as a counter, must be read afresh each time.
+  void setReadAhead(int records);
+
   // Whole records in the file (a trailing partial record counts as one).
   int recordCount() const;
 
@@ -43,12 +54,16 @@ class RecordFile {
 
  private:
   void writeAt(off_t offset, std::string_view bytes);
+  std::string readAt(off_t offset, std::size_t length) const;
   off_t fileLength() const;
 
   int fd_ = -1;
   int recordLength_ = 0;
   Sharing sharing_ = Sharing::singleUser;
   std::string path_;
+  int readAhead_ = 0;
+  mutable std::string window_;  // records windowFirst_ .. of the last read-ahead
+  mutable int windowFirst_ = 0;
 };
 
 }  // namespace qdn::platform

@@ -15,6 +15,14 @@ namespace qdn::platform {
 
 std::optional<Key> TerminalKeyboard::pollTyped() { return take(pollWaitMs); }
 
+std::optional<Key> TerminalKeyboard::checkTyped() {
+  auto now = std::chrono::steady_clock::now();
+  if (now - lastCheck_ < checkInterval) return decoder_.next();
+  lastCheck_ = now;
+  console_.present();
+  return take(0);
+}
+
 Key TerminalKeyboard::waitTyped() {
   for (;;)
     if (auto key = take(-1)) return *key;

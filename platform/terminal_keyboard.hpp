@@ -3,6 +3,8 @@
 // processor time. A resize of the terminal, noticed during either, redraws the console.
 #pragma once
 
+#include <chrono>
+
 #include "platform/key_decoder.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/terminal_console.hpp"
@@ -13,11 +15,14 @@ class TerminalKeyboard : public Keyboard {
  public:
   // How long one poll waits for a key.
   static constexpr int pollWaitMs = 3;
+  // How often a check without waiting looks at the terminal (and shows the screen's progress).
+  static constexpr std::chrono::milliseconds checkInterval{10};
 
   explicit TerminalKeyboard(TerminalConsole& console) : console_(console) {}
 
  protected:
   std::optional<Key> pollTyped() override;
+  std::optional<Key> checkTyped() override;
   Key waitTyped() override;
   void discardTyped() override;
 
@@ -31,6 +36,7 @@ class TerminalKeyboard : public Keyboard {
 
   TerminalConsole& console_;
   KeyDecoder decoder_;
+  std::chrono::steady_clock::time_point lastCheck_{};
 };
 
 }  // namespace qdn::platform

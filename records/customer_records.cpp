@@ -75,6 +75,12 @@ void CustomerFiles::openAddressFile(HandOverState& state, int store) {
   store_ = store;
 }
 
+void CustomerFiles::readInOrder() {
+  constexpr int recordsAtATime = 128;
+  address_.file().setReadAhead(recordsAtATime);
+  account_.file().setReadAhead(recordsAtATime);
+}
+
 void CustomerFiles::close() {
   address_.close();
   account_.close();

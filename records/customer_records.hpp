@@ -119,6 +119,9 @@ class CustomerFiles {
   // The same for the address file alone (the invoice register needs no accounts).
   void openAddressFile(HandOverState& state, int store);
   void close();
+  // A scan in number order reads many records at a time (see RecordFile::setReadAhead); the
+  // files keep this until they are closed. Random reads (labels in sorted order) leave it off.
+  void readInOrder();
   // The store whose files are open, 0 when none.
   int openStore() const { return store_; }
 

@@ -62,6 +62,22 @@ TEST(Keyboard, QueuedKeysAreNotChangedByCapsLock) {
   EXPECT_EQ(keyboard.poll(), Key::typed('a'));
 }
 
+TEST(Keyboard, CheckFindsQueuedAndTypedKeysWithoutShowingTheScreen) {
+  ScriptedKeyboard keyboard;
+  int shown = 0;
+  keyboard.setBeforeWait([&] { ++shown; });
+  keyboard.idle(1).type("e");
+  std::vector<Key> keys{Key::typed('Q')};
+  keyboard.queue(keys);
+  keyboard.setLockKeys();
+  EXPECT_EQ(keyboard.check(), Key::typed('Q'));
+  EXPECT_FALSE(keyboard.check());
+  EXPECT_EQ(keyboard.check(), Key::typed('E'));
+  EXPECT_EQ(shown, 0);
+  EXPECT_FALSE(keyboard.poll());
+  EXPECT_EQ(shown, 1);
+}
+
 TEST(Keyboard, KeyNumbersOfExtendedKeys) {
   EXPECT_EQ(Key::function(1).code, 59);
   EXPECT_EQ(Key::function(10).number(), 10);

@@ -51,6 +51,23 @@ TEST_F(RecordFileTest, AWritePastTheEndLeavesBlankRecordsBetween) {
   EXPECT_EQ(file.recordCount(), 4);
 }
 
+TEST_F(RecordFileTest, ReadAheadGivesTheSameRecordsAndSeesItsOwnWrites) {
+  std::string bytes;
+  for (char c = 'a'; c <= 'k'; ++c) bytes += std::string(4, c);
+  dir.write("SCAN.FIL", bytes + "zz");  // 11 records and a short twelfth
+  RecordFile plain = openFile("SCAN.FIL", 4);
+  RecordFile scan = openFile("SCAN.FIL", 4);
+  scan.setReadAhead(3);
+  for (int n : {1, 2, 3, 4, 9, 2, 12, 13, 11, 1}) EXPECT_EQ(scan.read(n), plain.read(n)) << n;
+  scan.read(5);
+  scan.write(6, "WXYZ");
+  EXPECT_EQ(scan.read(6), "WXYZ");
+  scan.writeRecords(7, "1111" "2222");
+  EXPECT_EQ(scan.read(8), "2222");
+  EXPECT_EQ(plain.readRecords(6, 4), "WXYZ11112222iiii");
+  EXPECT_EQ(plain.readRecords(12, 2), "zz      ");
+}
+
 TEST_F(RecordFileTest, AMissingFileIsCreatedEmpty) {
   RecordFile file = openFile("NEW.FIL", 80);
   EXPECT_TRUE(std::filesystem::exists(dir.file("NEW.FIL")));

@@ -1,0 +1,179 @@
+// The disk sort against GNU sort: for each variant, 40,000 keys as a full four-store run would
+// write them are put in a fresh SORT.HLD and sorted, five times, and the same keys, one per
+// line, go through `LC_ALL=C sort` (with -n, or -rn for the descending keys). Medians are shown
+// with their ratio. The keyboard never has a key, so the sort runs to the end; it counts the
+// progress marks, each of which costs one keyboard poll.
+// Usage: sort_bench [RECORDS]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "frame/numbers.hpp"
+#include "frame/program_context.hpp"
+#include "frame/sort_file.hpp"
+#include "platform/headless_platform.hpp"
+
+namespace {
+
+using namespace qdn;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int runs = 5;
+
+// A keyboard nobody types on, counting how often it is asked.
+class IdleKeyboard : public platform::Keyboard {
+ public:
+  int polls = 0;
+
+ protected:
+  std::optional<platform::Key> pollTyped() override {
+    ++polls;
+    return std::nullopt;
+  }
+  platform::Key waitTyped() override { throw std::logic_error("the bench never waits"); }
+  void discardTyped() override {}
+};
+
+struct Entry {
+  std::string key;
+  std::string data;
+};
+
+// City-like names from syllables; a few hundred of them, the common ones drawn far more often.
+std::vector<Entry> cityEntries(int count, std::mt19937& random) {
+  const char* syllables[] = {"SPRING", "FIELD", "WOOD", "MILL", "LAKE", "PORT", "BURG", "TON",
+                             "VILLE", "NEW", "SAN", "FORT", "GLEN", "DALE", "ROCK", "HAVEN",
+                             "\x8ER", "M\x81N", "CH\x82", "BROOK"};
+  std::uniform_int_distribution<std::size_t> syllable(0, std::size(syllables) - 1);
+  std::vector<std::string> names(400);
+  for (std::string& name : names) {
+    name = syllables[syllable(random)];
+    name += syllables[syllable(random)];
+    if (random() % 3 == 0) name += std::string(" ") + syllables[syllable(random)];
+  }
+  std::geometric_distribution<std::size_t> pick(0.02);
+  std::vector<Entry> entries(static_cast<std::size_t>(count));
+  for (std::size_t k = 0; k < entries.size(); ++k)
+    entries[k] = {names[pick(random) % names.size()].substr(0, 16), std::to_string(10000 + k)};
+  return entries;
+}
+
+// Zip-code-like numbers ascending, ranking-key-like counts descending.
+std::vector<Entry> numberEntries(int count, int largest, std::mt19937& random) {
+  std::uniform_int_distribution<int> value(0, largest);
+  std::vector<Entry> entries(static_cast<std::size_t>(count));
+  for (std::size_t k = 0; k < entries.size(); ++k)
+    entries[k] = {std::to_string(value(random)), std::to_string(1000 + k % 9000)};
+  return entries;
+}
+
+double millisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+struct Outcome {
+  double milliseconds = 0;
+  int marks = 0;
+  bool ordered = false;
+};
+
+bool inOrder(ProgramContext& context, SortVariant variant, int count) {
+  for (int k = 1; k < count; ++k) {
+    std::string a = readSortEntry(context, variant, k).key;
+    std::string b = readSortEntry(context, variant, k + 1).key;
+    double x = textToNumber(a), y = textToNumber(b);
+    bool wrong = variant == SortVariant::textKey              ? a > b
+                 : variant == SortVariant::numericAscending ? x > y
+                                                            : x < y;
+    if (wrong) return false;
+  }
+  return true;
+}
+
+// One fresh work file, written whole, then sorted.
+Outcome sortOnce(const fs::path& directory, SortVariant variant,
+                 const std::vector<Entry>& entries) {
+  platform::HeadlessPlatform headless;
+  IdleKeyboard keyboard;
+  platform::Platform onPlatform{headless.console, keyboard,          headless.clock,
+                                headless.printer, headless.processes, headless.sound};
+  HandOverState state;
+  initHandOverState(state);
+  state.sortDirectory = directory.string() + "/";
+  ProgramContext context(onPlatform, state, traitsOf(ProgramId::cuslabel));
+  {
+    std::ofstream file(directory / "SORT.HLD", std::ios::binary | std::ios::trunc);
+    for (const Entry& entry : entries) file << sortRecordOf(variant, entry.key, entry.data);
+  }
+  openSortFile(context, variant);
+  int count = static_cast<int>(entries.size());
+  Clock::time_point start = Clock::now();
+  if (!sortWorkFile(context, variant, count)) throw std::logic_error("sort abandoned");
+  Outcome outcome{millisecondsSince(start), keyboard.polls, false};
+  outcome.ordered = inOrder(context, variant, count);
+  return outcome;
+}
+
+double gnuSortOnce(const fs::path& directory, const std::string& options) {
+  std::string command = "LC_ALL=C sort " + options + " -o '" + (directory / "out").string() +
+                        "' '" + (directory / "in").string() + "'";
+  Clock::time_point start = Clock::now();
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("sort failed: " + command);
+  return millisecondsSince(start);
+}
+
+void bench(const fs::path& directory, const char* name, SortVariant variant,
+           const std::vector<Entry>& entries, const std::string& options) {
+  {
+    std::ofstream lines(directory / "in", std::ios::binary | std::ios::trunc);
+    for (const Entry& entry : entries) lines << entry.key << '\n';
+  }
+  std::vector<double> ours, gnu;
+  Outcome last;
+  for (int run = 0; run < runs; ++run) {
+    last = sortOnce(directory, variant, entries);
+    ours.push_back(last.milliseconds);
+    gnu.push_back(gnuSortOnce(directory, options));
+  }
+  double a = median(ours), b = median(gnu);
+  std::printf("%-20s %8.2f ms %10.2f ms %8.2f %8d %s\n", name, a, b, a / b, last.marks,
+              last.ordered ? "ordered" : "NOT ORDERED");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int count = argc > 1 ? std::atoi(argv[1]) : 40000;
+  std::string pattern = (fs::temp_directory_path() / "qdn-sort-bench-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return 1;
+  fs::path directory = pattern;
+  std::mt19937 random(1990);
+  std::printf("%d records, median of %d runs\n", count, runs);
+  std::printf("%-20s %11s %13s %8s %8s\n", "variant", "sortWorkFile", "GNU sort", "ratio",
+              "marks");
+  try {
+    bench(directory, "text key (cities)", SortVariant::textKey, cityEntries(count, random), "");
+    bench(directory, "numeric ascending", SortVariant::numericAscending,
+          numberEntries(count, 99999, random), "-n");
+    bench(directory, "numeric descending", SortVariant::numericDescending,
+          numberEntries(count, 500, random), "-rn");
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "sort_bench: %s\n", failure.what());
+    fs::remove_all(directory);
+    return 1;
+  }
+  fs::remove_all(directory);
+  return 0;
+}
