@@ -16,7 +16,9 @@ bash scripts/build.sh build-sanitize -DQDN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
-bash scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DQDN_FUZZ=ON -DQDN_TESTS=OFF
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQDN_FUZZ=ON -DQDN_TESTS=OFF \
+  -DQDN_BENCH=OFF >/dev/null
+cmake --build build-fuzz --target fuzz_seeds fuzz_line_items fuzz_hand_over fuzz_records
 bash tests/fuzz/run.sh build-fuzz 10
 
 echo "All tests passed."
