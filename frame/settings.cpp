@@ -168,7 +168,7 @@ HandOverState stationState(const Settings& settings) {
   state.dataDirectory = settings.dataDirectory;
   state.programDirectory = settings.programDirectory;
   state.sortDirectory = settings.sortDirectory;
-  state.rentalsDirectory() = settings.rentalsDirectory;
+  state.rentalsDirectory() = settings.rentalsDirectory.value_or(settings.programDirectory);
   state.stationNumber() = settings.stationNumber;
   state.networkMode() = settings.networkMode == "NETBIOS" ? "NETBIOS" : "";
   state.soundSetting = settings.soundSetting == "OFF" ? "OFF" : "";

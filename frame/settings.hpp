@@ -3,6 +3,7 @@
 // a program started without hand-over state reads the same file (development mode).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "frame/hand_over_state.hpp"
@@ -13,7 +14,7 @@ struct Settings {
   std::string dataDirectory;      // prefix before data file names ("" = current directory)
   std::string programDirectory;   // prefix before program names
   std::string sortDirectory;      // prefix before SORT.HLD
-  std::string rentalsDirectory;   // prefix before RENT.EXE
+  std::optional<std::string> rentalsDirectory;  // prefix before RENT.EXE; else the programs'
   std::string stationNumber = "1";
   std::string networkMode;        // "NETBIOS" for network mode
   std::string displayType = colourDisplay;

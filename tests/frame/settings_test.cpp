@@ -79,7 +79,7 @@ TEST_F(SettingsFile, EveryNameWithCommentsBlankLinesAndCrLf) {
   EXPECT_EQ(settings.dataDirectory, "/srv/store/");
   EXPECT_EQ(settings.programDirectory, "/opt/qdn/bin/");
   EXPECT_EQ(settings.sortDirectory, "/var/tmp/");
-  EXPECT_EQ(settings.rentalsDirectory, "/opt/rent/");
+  EXPECT_EQ(settings.rentalsDirectory, std::optional<std::string>("/opt/rent/"));
   EXPECT_EQ(settings.stationNumber, "3");
   EXPECT_EQ(settings.networkMode, "NETBIOS");
   EXPECT_EQ(settings.displayType, monochromeDisplay);
@@ -122,7 +122,7 @@ TEST_F(SettingsFile, RelativePathsAreTakenFromTheSettingsFilesDirectory) {
       {"program_directory = bin", [](const Settings& s) { return s.programDirectory; },
        base + "/bin/"},
       {"sort_directory = work", [](const Settings& s) { return s.sortDirectory; }, base + "/work/"},
-      {"rentals_directory = ../rent", [](const Settings& s) { return s.rentalsDirectory; },
+      {"rentals_directory = ../rent", [](const Settings& s) { return *s.rentalsDirectory; },
        directory.path().parent_path().string() + "/rent/"},
       {"printer = file:out/PRINTER.OUT", [](const Settings& s) { return s.printerDestination; },
        "file:" + base + "/out/PRINTER.OUT"},
@@ -238,7 +238,9 @@ TEST(StateFromSettings, FilledAsTheMenuSideFillsIt) {
 
   settings = Settings{};
   settings.dataDirectory = data.prefix();
+  settings.programDirectory = "/opt/qdn/";
   state = stateFromSettings(settings);
+  EXPECT_EQ(state.rentalsDirectory(), "/opt/qdn/");  // the rentals program beside the others
   EXPECT_EQ(state.displayType, colourDisplay);
   EXPECT_EQ(pairForeground(state, 2), 15);
   EXPECT_EQ(state.printerCodes, printerCodesOf(PrinterCodeSet::standard));

@@ -1,0 +1,31 @@
+// The menu stand-in: `menu [--settings FILE]` starts the suite on this terminal; the programs
+// start it again, without arguments, when the user leaves them.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "frame/hand_over_file.hpp"
+#include "platform/platform.hpp"
+#include "tools/menu/menu_launch.hpp"
+
+int main(int argc, char** argv) {
+  using namespace qdn;
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+    std::puts(menuUsage);
+    return 0;
+  }
+  MenuLaunch launch;
+  try {
+    launch = menuLaunch(arguments, std::getenv(handOverVariable));
+    platform::TerminalPlatform terminal(launch.state.station.printerDestination, false);
+    ProgramContext context(terminal.platform(), std::move(launch.state), menuTraits);
+    context.handOverPath = launch.handOverPath;
+    return runMenu(context, launch.start);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "menu: %s\n", failure.what());
+    return 2;
+  }
+}

@@ -1,0 +1,158 @@
+// The menu's screen: the seven programs by number, the stand-ins by function key, the store and
+// data directory it runs on, and the line about the program that came back. A menu choice (type
+// 6) picks a program; Esc leaves the suite.
+#include "tools/menu/menu_screen.hpp"
+
+#include <filesystem>
+#include <string>
+
+#include "frame/action_tables.hpp"
+#include "frame/configuration.hpp"
+#include "frame/field_editor.hpp"
+#include "frame/numbers.hpp"
+#include "frame/program_runner.hpp"
+#include "frame/screen_frame.hpp"
+#include "tools/menu/menu_programs.hpp"
+#include "tools/sibling/stand_ins.hpp"
+
+namespace qdn {
+
+namespace {
+
+constexpr int firstChoiceRow = 4;
+constexpr int firstKeyRow = 12;
+constexpr int storeRow = 16;
+constexpr int returnedRow = 19;
+constexpr int column = 6;
+constexpr int screenWidth = 80;
+
+// What the menu remembers while it runs; the state holds everything that must outlive it.
+struct MenuSession {
+  std::string returned;  // the line about the program that came back; "" once another starts
+};
+
+// At most what fits from column `from` to the end of the row, so that nothing wraps.
+Text fitted(std::string_view text, int from) {
+  return Text(text.substr(0, static_cast<std::size_t>(screenWidth - from + 1)));
+}
+
+void writeAt(ProgramContext& context, int row, int pair, std::string_view text) {
+  setPair(context, pair);
+  context.console().locate(row, column);
+  context.console().write(fitted(text, column));
+}
+
+void writeEntry(ProgramContext& context, int row, std::string_view key, std::string_view name,
+                std::string_view description) {
+  Text label = Text(key) + Text(8 - key.size(), ' ') + Text(name);
+  writeAt(context, row, 2, label + Text(20 - label.size(), ' '));
+  setPair(context, 1);
+  context.console().write(description);
+}
+
+void showPrograms(ProgramContext& context) {
+  for (std::size_t i = 0; i < backOfficePrograms.size(); ++i) {
+    const BackOfficeProgram& program = backOfficePrograms[i];
+    writeEntry(context, firstChoiceRow + static_cast<int>(i), std::to_string(i + 1) + ".",
+               programStem(traitsOf(program.id).programName), program.description);
+  }
+  for (std::size_t i = 0; i < menuKeys.size(); ++i) {
+    const StandIn* standIn = standInNamed(menuKeys[i].program);
+    writeEntry(context, firstKeyRow + static_cast<int>(i),
+               "[F" + std::to_string(menuKeys[i].key) + "]", programStem(menuKeys[i].program),
+               Text(standIn != nullptr ? standIn->description : "") + " (stand-in)");
+  }
+}
+
+void showMenu(ProgramContext& context, const MenuSession& session) {
+  showFrame(context, "QDN PLUS - BACK OFFICE MENU", 2);
+  showPrograms(context);
+  const HandOverState& state = context.state;
+  writeAt(context, storeRow, 1, "Store: " + state.companyText[1]);
+  Text data = state.dataDirectory.empty() ? Text("the current directory") : state.dataDirectory;
+  writeAt(context, storeRow + 1, 1, "Data:  " + data);
+  if (!session.returned.empty()) writeAt(context, returnedRow, 2, session.returned);
+  setPair(context, 8);
+  context.console().locate(23, 1);
+  context.console().write("Choose a program.  [Esc] = Leave QDN Plus.");
+  setPair(context, 2);
+}
+
+// The store's configuration files, once for the whole chain of programs. A state built without
+// them (a program in development mode that needs no store) is completed here.
+void loadConfigurationOnce(HandOverState& state) {
+  Text& note = state.handOverText[configurationSlot];
+  if (note == configurationLoaded) return;
+  loadConfiguration(state);
+  note = Text(configurationLoaded);
+}
+
+int askChoice(ProgramContext& context) {
+  context.state.functionKeyAction.fill(0);
+  for (const MenuKey& key : menuKeys) context.state.functionKeyAction[key.key] = 1;
+  FieldRequest& field = context.field;
+  field = FieldRequest{};
+  field.fieldType = 6;
+  field.fieldMax = static_cast<Number>(backOfficePrograms.size());
+  field.escapeAction = 1;
+  editField(context);
+  return static_cast<int>(textToNumber(context.result.fieldText));
+}
+
+// The program replaces the menu with slot 8 cleared, so that a token found there on the way
+// back is the program's own; the menu's key table is not handed on.
+[[noreturn]] void startChosen(ProgramContext& context, MenuSession& session,
+                              std::string_view program, const Text& directory) {
+  HandOverState& state = context.state;
+  state.menuReturnToken().clear();
+  state.handOverText[startedProgramSlot] = Text(programStem(program));
+  state.functionKeyAction.fill(0);
+  session.returned.clear();
+  throw StartNextProgram{directory, Text(program)};
+}
+
+ActionTables menuActions(MenuSession& session) {
+  ActionTables tables;
+  tables.onEscape(1, [](ProgramContext&) { throw EndProgram{0}; });
+  for (const MenuKey& key : menuKeys)
+    tables.onKey(key.key, 1, [&session, key](ProgramContext& context) {
+      HandOverState& state = context.state;
+      Text directory = key.fromRentalsDirectory ? state.rentalsDirectory() : state.programDirectory;
+      startChosen(context, session, key.program, directory);
+    });
+  return tables;
+}
+
+void mainMenu(ProgramContext& context, MenuSession& session) {
+  loadConfigurationOnce(context.state);
+  ActionTables tables = menuActions(session);
+  showMenu(context, session);
+  for (;;) {
+    try {
+      int choice = askChoice(context);
+      if (choice < 1 || choice > static_cast<int>(backOfficePrograms.size())) continue;
+      ProgramId id = backOfficePrograms[static_cast<std::size_t>(choice - 1)].id;
+      startChosen(context, session, traitsOf(id).programName, context.state.programDirectory);
+    } catch (const EntryAbandoned& left) {
+      dispatch(context, tables, left);
+    }
+  }
+}
+
+}  // namespace
+
+int runMenu(ProgramContext& context, MenuStart start) {
+  MenuSession session;
+  HandOverState& state = context.state;
+  if (start == MenuStart::returned)
+    session.returned =
+        returnedLine(state.menuReturnToken(), state.handOverText[startedProgramSlot]);
+  int status = runProgram(context, [&session](ProgramContext& c) { mainMenu(c, session); });
+  if (!context.handOverPath.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(context.handOverPath, ignored);
+  }
+  return status;
+}
+
+}  // namespace qdn
