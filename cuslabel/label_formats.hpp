@@ -1,0 +1,177 @@
+// The five label formats as data and pure layout: the edit masks of every printed line, the
+// test patterns the user aligns the label stock with, and functions that turn the texts of one
+// label (or one row of labels) into the lines of the printout. Nothing here prints; the caller
+// sends the lines, each ending a line on the printer.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qdn::cuslabel {
+
+// Entry 29 of the criteria. Formats 3 and 4 print alike.
+enum class LabelFormat {
+  oneAcross = 1,
+  twoAcross = 2,
+  threeAcross = 3,
+  copier = 4,
+  plainPaper = 5
+};
+
+// The format of an entry text; anything but 1 to 5 prints as format 1.
+LabelFormat labelFormatOf(std::string_view entry);
+
+namespace mask {
+inline constexpr std::string_view oneAcrossLastName = R"(\          \  )";
+inline constexpr std::string_view plainPaperLastName = R"(\          \    )";
+inline constexpr std::string_view storeAndNumber = R"(!-\  \)";
+inline constexpr std::string_view oneAcrossStreet = R"(\                            \)";
+inline constexpr std::string_view plainPaperStreet = R"( \                        \)";
+inline constexpr std::string_view state = R"(\\ )";
+inline constexpr std::string_view zipCode = R"(\        \ )";
+}  // namespace mask
+
+// The three printed lines of a row of two or three labels, each one mask for the whole row:
+// names, store-and-dash and number of every label; then the streets; then the city lines.
+struct RowMasks {
+  std::string_view names;
+  std::string_view street;
+  std::string_view cityLine;
+};
+
+// Lines 2 to 4 of a test pattern, each the parts of its labels joined by the gap.
+struct TestPattern {
+  std::string_view gap;
+  std::array<std::array<std::string_view, 3>, 3> lines;
+};
+
+struct AcrossLayout {
+  int across;
+  RowMasks condensed;
+  RowMasks normal;
+  TestPattern condensedPattern;
+  TestPattern normalPattern;
+};
+
+inline constexpr AcrossLayout twoAcrossLayout{
+    2,
+    {R"(\                                  \    \\\  \                 \                                  \    \\\  \)",
+     R"(\                            \                                 \                            \)",
+     R"(\                                       \                      \                                       \)"},
+    {R"(\                     \  \\\  \    \                      \  \\\  \)",
+     R"(\                            \     \                            \)",
+     R"(\                              \   \                              \)"},
+    {"                ",
+     {{{"XXXXXXXXXX & XXXXXXXXXX XXXXXXXXXXXX    X-XXXX ",
+        "XXXXXXXXXX & XXXXXXXXXX XXXXXXXXXXXX    X-XXXX"},
+       {"XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX                 ", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"},
+       {"XXXXXXXXXXXXXXXXXXXXXXXXX, XX XXXXXXXXXX       ",
+        "XXXXXXXXXXXXXXXXXXXXXXXXX, XX XXXXXXXXXX"}}}},
+    {"   ",
+     {{{"XXXXXXXXXX XXXXXXXXXXXX  X-XXXX ", "XXXXXXXXXX  XXXXXXXXXXXX  X-XXXX"},
+       {"XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX  ", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"},
+       {"XXXXXXXXXXXXXXXXX, XX XXXXXXXXXX", "XXXXXXXXXXXXXXXXX, XX XXXXXXXXXX"}}}},
+};
+
+inline constexpr AcrossLayout threeAcrossLayout{
+    3,
+    {R"(     \                     \    \\\  \           \                     \    \\\  \             \                     \  \\\  \)",
+     R"(     \                            \              \                            \                \                            \)",
+     R"(     \                              \            \                              \              \                              \)"},
+    {R"(   \             \  \\\  \   \             \  \\\  \   \             \  \\\  \)",
+     R"(   \                    \    \                    \    \                    \ )",
+     R"(   \                    \    \                    \    \                    \)"},
+    {"       ",
+     {{{"     XXXXXXXXXX XXXXXXXXXXXX    X-XXXX  ", "  XXXXXXXXXX XXXXXXXXXXXX    X-XXXX    ",
+        "  XXXXXXXXXX XXXXXXXXXXXX  X-XXXX"},
+       {"     XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX     ", "  XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX       ",
+        "  XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"},
+       {"     XXXXXXXXXXXXXXXXX, XX XXXXXXXXXX   ", "  XXXXXXXXXXXXXXXXX, XX XXXXXXXXXX     ",
+        "  XXXXXXXXXXXXXXXXX, XX XXXXXXXXXX"}}}},
+    {" ",
+     {{{"   X. XXXXXXXXXXXX  X-XXXX ", " X. XXXXXXXXXXXX  X-XXXX ", " X. XXXXXXXXXXXX  X-XXXX"},
+       {"   XXXXXXXXXXXXXXXXXXXXXX  ", " XXXXXXXXXXXXXXXXXXXXXX  ", " XXXXXXXXXXXXXXXXXXXXXX "},
+       {"   XXXXXXXXXXXX, XX XXXXX  ", " XXXXXXXXXXXX, XX XXXXX  ", " XXXXXXXXXXXX, XX XXXXX"}}}},
+};
+
+inline constexpr TestPattern oneAcrossCondensedPattern{
+    "",
+    {{{"XXXXXXXXXX & XXXXXXXXXX XXXXXXXXXXXX  X-XXXX"},
+      {"XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"},
+      {"XXXXXXXXXXXXXXXXXXXXX, XX XXXXXXXXX"}}}};
+inline constexpr TestPattern oneAcrossNormalPattern{
+    "",
+    {{{"XXXXXXXXX XXXXXXXXXXX  X-XXXX"},
+      {"XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"},
+      {"XXXXXXXXXXXXXXX, XX XXXXXXXXXX"}}}};
+// The customer's lines of the plain-paper pattern, each at the address column.
+inline constexpr std::array<std::string_view, 3> plainPaperPatternLines{
+    " XXXXXXXXXX & XXXXXXXXXX XXXXXXXXXXXX    X-XXXX  ", " XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+    " XXXXXXXXXXXXXXXXXXXXXXXXX, XX XXXXXXXXXX"};
+
+// Where the plain-paper page puts the return address and the customer's address.
+struct PlainPaperColumns {
+  int returnAddress;
+  int customerAddress;
+};
+constexpr PlainPaperColumns plainPaperColumnsOf(bool condensed) {
+  return condensed ? PlainPaperColumns{6, 56} : PlainPaperColumns{3, 26};
+}
+
+// The fields of one customer as read for a label, before a format joins and cuts them.
+struct LabelFields {
+  std::string firstName1;
+  std::string firstName2;
+  std::string lastName;  // as stored, 12 characters
+  std::string street;
+  std::string city;      // as the city list holds it
+  std::string state;
+  std::string zipCode;
+  std::string store;     // storeNumberText when the customer was read
+  std::string number;    // numberText of the customer number
+};
+
+// The texts of one label as the format prints them. An empty label (a place past the last
+// customer) prints nothing at all, not even the commas of its city line.
+struct LabelData {
+  std::string names;
+  std::string lastName;
+  std::string street;
+  std::string city;
+  std::string state;
+  std::string zipCode;
+  std::string store;
+  std::string number;
+  bool empty = false;
+};
+
+LabelData labelDataOf(LabelFormat format, bool condensed, const LabelFields& fields);
+inline LabelData emptyLabel() { return LabelData{{}, {}, {}, {}, {}, {}, {}, {}, true}; }
+
+// The six lines of a one-across label.
+std::vector<std::string> oneAcrossLines(const LabelData& label, bool withNumber);
+// The six lines of a row of two or three labels (a short row is filled with empty labels).
+std::vector<std::string> acrossLines(const AcrossLayout& layout, bool condensed,
+                                     std::span<const LabelData> row, bool withNumber);
+// The six lines of a test pattern.
+std::vector<std::string> testPatternLines(const TestPattern& pattern);
+
+// The return address of the plain-paper page: the first three company lines, the third
+// joined with the fourth and fifth.
+struct ReturnAddress {
+  std::string name;
+  std::string street;
+  std::string cityLine;
+};
+// Lines 1 to 30 of a plain-paper page, the return address and the correction line.
+std::vector<std::string> plainPaperHeadLines(const ReturnAddress& from, bool condensed,
+                                             bool correctionLine);
+// Lines 31 to 33: the customer's address.
+std::vector<std::string> plainPaperAddressLines(const LabelData& label, bool condensed,
+                                                bool withNumber);
+std::vector<std::string> plainPaperPatternAddressLines(bool condensed);
+
+}  // namespace qdn::cuslabel

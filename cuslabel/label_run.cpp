@@ -1,0 +1,76 @@
+// The Esc action of page 2: a new selection when the criteria changed since the last one, the
+// sort by city or zip code, then the printing. Every way out comes back to the form: page 1
+// when nobody was selected, page 2 otherwise (printed, or left by Esc at any step).
+#include <algorithm>
+#include <chrono>
+
+#include "cuslabel/label_printing.hpp"
+#include "cuslabel/label_program.hpp"
+#include "cuslabel/label_selection.hpp"
+#include "frame/control_flow.hpp"
+#include "frame/screen_frame.hpp"
+#include "frame/video.hpp"
+
+namespace qdn::cuslabel {
+
+namespace {
+
+// The message stays for messagePause rounds of the pause loop, a millisecond each (at most a
+// minute, whatever the hand-over state holds).
+void showNoCustomers(ProgramContext& context) {
+  context.console().write(context.state.bellText);
+  setPair(context, 1);
+  context.console().clear();
+  setPair(context, 5);
+  context.console().locate(1, 1);
+  context.console().write("NO CUSTOMERS FOUND FOR SPECIFIED CRITERIA!");
+  setPair(context, 1);
+  context.console().present();
+  float rounds = std::min(context.state.messagePause, 60000.0f);  // a minute at the most
+  if (!(rounds > 0)) rounds = 0;
+  context.platform.clock.pause(std::chrono::milliseconds(static_cast<long>(rounds)));
+}
+
+void showSortNotice(ProgramContext& context) {
+  setPair(context, 5);
+  context.console().locate(23, 1);
+  context.console().write("WAIT FOR SORTING              ");
+  setPair(context, 1);
+}
+
+// How the selection and the sort ended: the work file ready, nobody selected, or the sort
+// stopped by Esc (Esc during the selection throws ReportAbandoned).
+enum class Loading { loaded, nobody, abandoned };
+
+Loading loadLabels(ProgramContext& context, LabelProgram& program) {
+  selectLabelCustomers(context, program);
+  if (program.selectedCount == 0) return Loading::nobody;
+  if (program.criteria[entry::sortOrder] != "N") {
+    showSortNotice(context);
+    if (!sortLabelWorkFile(context, program)) return Loading::abandoned;
+  }
+  program.labelsLoaded = true;
+  return Loading::loaded;
+}
+
+}  // namespace
+
+FormPage printCustomerLabels(ProgramContext& context, LabelProgram& program) {
+  displayLabelCriterion(context, program, program.field);
+  clearWindow(context, 6, 43, 11, 80);
+  try {
+    if (!program.labelsLoaded) {
+      Loading loading = loadLabels(context, program);
+      if (loading == Loading::nobody) {
+        showNoCustomers(context);
+        return FormPage::first;
+      }
+      if (loading == Loading::abandoned) return FormPage::second;
+    }
+    printLabels(context, program);
+  } catch (const ReportAbandoned&) {
+  }
+  return FormPage::second;
+}
+
+}  // namespace qdn::cuslabel
