@@ -8,6 +8,7 @@
 #include "cuslabel/label_program.hpp"
 #include "cuslabel/label_selection.hpp"
 #include "frame/control_flow.hpp"
+#include "frame/pause_loop.hpp"
 #include "frame/screen_frame.hpp"
 #include "frame/video.hpp"
 
@@ -15,8 +16,6 @@ namespace qdn::cuslabel {
 
 namespace {
 
-// The message stays for messagePause rounds of the pause loop, a millisecond each (at most a
-// minute, whatever the hand-over state holds).
 void showNoCustomers(ProgramContext& context) {
   context.console().write(context.state.bellText);
   setPair(context, 1);
@@ -25,10 +24,7 @@ void showNoCustomers(ProgramContext& context) {
   context.console().locate(1, 1);
   context.console().write("NO CUSTOMERS FOUND FOR SPECIFIED CRITERIA!");
   setPair(context, 1);
-  context.console().present();
-  float rounds = std::min(context.state.messagePause, 60000.0f);  // a minute at the most
-  if (!(rounds > 0)) rounds = 0;
-  context.platform.clock.pause(std::chrono::milliseconds(static_cast<long>(rounds)));
+  pauseLoop(context, context.state.messagePause);
 }
 
 void showSortNotice(ProgramContext& context) {

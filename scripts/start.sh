@@ -1,9 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the suite on this terminal.
+# Installs what is missing, builds, makes the demo store (once) and starts the suite's menu on
+# it. Reports are printed to demo/PRINTER.OUT.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 bash scripts/install-deps.sh
 bash scripts/build.sh build
 export LANG=${LANG:-C.UTF-8}
-exec build/bin/framecheck
+
+demo=$top/demo
+if [ ! -f "$demo/KEYS.FIL" ]; then
+  echo "Making the demo store in $demo"
+  build/bin/mkdemo "$demo"
+fi
+if [ ! -f "$demo/qdn.conf" ]; then
+  cat >"$demo/qdn.conf" <<CONF
+# Settings of this station (see README.md). Relative paths are taken from this directory.
+data_directory = .
+sort_directory = .
+program_directory = ../build/bin
+printer = file:PRINTER.OUT
+CONF
+fi
+exec build/bin/menu --settings "$demo/qdn.conf"
