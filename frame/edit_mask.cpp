@@ -7,6 +7,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/error.hpp"
@@ -219,10 +221,20 @@ std::string formatField(const Token& token, const MaskValue& value) {
 
 bool isField(const Token& token) { return token.kind != Token::Kind::literal; }
 
+// The programs use a few dozen masks, each again and again (a row of labels, a line of a
+// report): each is read once per thread. Parsing is pure, so the memo changes no result.
+const std::vector<Token>& tokensOf(std::string_view mask) {
+  constexpr std::size_t kept = 256;
+  thread_local std::unordered_map<std::string, std::vector<Token>> parsed;
+  if (auto found = parsed.find(std::string(mask)); found != parsed.end()) return found->second;
+  if (parsed.size() == kept) parsed.clear();
+  return parsed.emplace(std::string(mask), parseMask(mask)).first->second;
+}
+
 }  // namespace
 
 std::string formatMask(std::string_view mask, std::span<const MaskValue> values) {
-  std::vector<Token> tokens = parseMask(mask);
+  const std::vector<Token>& tokens = tokensOf(mask);
   bool hasField = std::any_of(tokens.begin(), tokens.end(), isField);
   std::string out;
   std::size_t next = 0;

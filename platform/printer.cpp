@@ -2,31 +2,42 @@
 // port, and the choice of a sink from a destination text.
 #include "platform/printer.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace qdn::platform {
 
 // The port counted the bytes since the last CR or LF; a byte that would pass the width went to
-// a new line first. Control bytes count like any other, as they did there.
+// a new line first. Control bytes count like any other, as they did there. A run of bytes that
+// ends before the width is passed on as it is, so a report's lines cost no copying.
 void Printer::write(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size() + 2);
-  int column = column_;
-  for (char c : bytes) {
-    if (c == '\r' || c == '\n') {
+  if (bytes.empty()) return;
+  std::string out;         // what is sent when a line had to be broken
+  std::size_t copied = 0;  // bytes before this are in out
+  bool broken = false;
+  std::size_t column = static_cast<std::size_t>(column_);
+  const auto width = static_cast<std::size_t>(std::max(lineWidth_, 0));
+  for (std::size_t start = 0; start < bytes.size();) {
+    std::size_t end = start;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    // The bytes start..end hold no line end: break them where they pass the width.
+    while (width > 0 && column + (end - start) > width) {
+      std::size_t room = column < width ? width - column : 0;
+      out.append(bytes.substr(copied, start + room - copied)).append("\r\n");
+      copied = start += room;
+      broken = true;
       column = 0;
-    } else {
-      if (lineWidth_ > 0 && column >= lineWidth_) {
-        out += "\r\n";
-        column = 0;
-      }
-      ++column;
     }
-    out += c;
+    column += end - start;
+    if (end < bytes.size()) column = 0;
+    start = end + 1;
   }
-  if (out.empty()) return;
-  send(out);
-  column_ = column;
+  if (!broken) {
+    send(bytes);
+  } else {
+    send(out.append(bytes.substr(copied)));
+  }
+  column_ = static_cast<int>(column);
 }
 
 void Printer::endJob() {
