@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "frame/error.hpp"
@@ -185,7 +186,33 @@ Number roundCents(Number value) {
 // A value beyond single precision (a damaged field, "9E99") reads as the largest
 // single-precision value of its sign, so that keeping it in a Number stays defined; a value too
 // small for a double reads as 0. "E" and "D" may be written in either case.
+namespace {
+
+// Most fields hold a plain whole number padded with blanks ("12   "): read at once. Anything
+// else (a point, an exponent, digits after a blank) goes to the full scanner.
+std::optional<double> plainWholeNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  std::size_t first = i;
+  long long value = 0;
+  for (; i < text.size() && NumberScanner::isDigit(text[i]) && i - first < 15; ++i)
+    value = value * 10 + (text[i] - '0');
+  if (i == first) return std::nullopt;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i < text.size()) {
+    char c = text[i];
+    if (NumberScanner::isDigit(c) || c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd')
+      return std::nullopt;
+  }
+  return negative && value != 0 ? -static_cast<double>(value) : static_cast<double>(value);
+}
+
+}  // namespace
+
 double textToNumber(std::string_view text) {
+  if (std::optional<double> whole = plainWholeNumber(text)) return *whole;
   NumberScanner scanner(text);
   ScannedNumber number;
   if (scanner.peek() == '+' || scanner.peek() == '-') {

@@ -167,6 +167,13 @@ TEST(TextToNumber, ShouldReadTheNumberTheTextBeginsWith) {
       {std::string("12\0 34", 6), 12},
       {"1" + std::string(45, '0') + "E-45", 1},
       {"." + std::string(20, '0') + "1", 1e-21},
+      {"12   ", 12},          // the usual padded field
+      {"  -42  ", -42},
+      {"+7", 7},
+      {"12 .5", 12.5},        // a blank before the point does not end the number
+      {"12 E2", 1200},
+      {"1234567890123456", 1234567890123456.0},
+      {"9999  XX", 9999},
   };
   for (const auto& c : cases) EXPECT_EQ(textToNumber(c.text), c.value) << "[" << c.text << "]";
 }
