@@ -28,9 +28,9 @@ void require(bool condition) {
 
 template <class R>
 void readEveryField(const R& record) {
-  for (const FieldSpec& spec : R::table) {
-    typename R::Handle field(spec.name, spec.offset, spec.width, spec.index);
-    require(record.view(field).size() == static_cast<std::size_t>(spec.width));
+  for (const FieldSpec& tableField : R::table) {
+    typename R::Handle field(tableField.name, tableField.offset, tableField.width, tableField.index);
+    require(record.view(field).size() == static_cast<std::size_t>(tableField.width));
     (void)record.number(field);
     (void)record.isBlank(field);
   }

@@ -22,9 +22,9 @@ constexpr std::uint32_t rounds = 300;
 
 template <class R>
 void expectEveryFieldReads(const R& record) {
-  for (const FieldSpec& spec : R::table) {
-    typename R::Handle field(spec.name, spec.offset, spec.width, spec.index);
-    EXPECT_EQ(record.text(field).size(), static_cast<std::size_t>(spec.width));
+  for (const FieldSpec& tableField : R::table) {
+    typename R::Handle field(tableField.name, tableField.offset, tableField.width, tableField.index);
+    EXPECT_EQ(record.text(field).size(), static_cast<std::size_t>(tableField.width));
     (void)record.number(field);
     (void)record.isBlank(field);
   }

@@ -26,9 +26,9 @@ std::string shifted(std::string_view text) {
   return changed;
 }
 
-std::string nameOf(const FieldSpec& spec) {
-  return std::string(spec.name) + (spec.index ? "[" + std::to_string(spec.index) + "]" : "") +
-         " at " + std::to_string(spec.offset);
+std::string nameOf(const FieldSpec& tableField) {
+  return std::string(tableField.name) + (tableField.index ? "[" + std::to_string(tableField.index) + "]" : "") +
+         " at " + std::to_string(tableField.offset);
 }
 
 // Record 2 of a three-record file is rewritten once per field of the layout.
@@ -46,15 +46,15 @@ void expectEveryFieldRewriteKeepsTheRest(std::uint32_t seed) {
   file.write(2, unchanged);
   ASSERT_EQ(data.read("ROUND.FIL"), before) << "an unchanged record must write back as it was";
 
-  for (const FieldSpec& spec : R::table) {
-    typename R::Handle field(spec.name, spec.offset, spec.width, spec.index);
+  for (const FieldSpec& tableField : R::table) {
+    typename R::Handle field(tableField.name, tableField.offset, tableField.width, tableField.index);
     R record = file.read(2);
     std::string changed = shifted(record.view(field));
     record.setText(field, changed);
     file.write(2, record);
     std::string expected = before;
-    expected.replace(length + static_cast<std::size_t>(spec.offset), changed.size(), changed);
-    EXPECT_EQ(data.read("ROUND.FIL"), expected) << nameOf(spec);
+    expected.replace(length + static_cast<std::size_t>(tableField.offset), changed.size(), changed);
+    EXPECT_EQ(data.read("ROUND.FIL"), expected) << nameOf(tableField);
     file.write(2, R(before.substr(length, length)));
   }
 }
@@ -81,15 +81,15 @@ TEST(LayoutRoundTrip, MovieMerchandiseRecordsKeepEveryOtherByte) {
 TEST(LayoutRoundTrip, UnitRecordsOfBothKindsKeepEveryOtherByte) {
   auto check = [](InventoryKind kind, const auto& table, std::uint32_t seed) {
     const std::string before = arbitraryBytes(static_cast<std::size_t>(recordLength(kind)), seed);
-    for (const FieldSpec& spec : table) {
-      UnitField field{spec.name, UnitField::absent, UnitField::absent, spec.width, spec.index};
-      (kind == InventoryKind::players ? field.playerOffset : field.miscOffset) = spec.offset;
+    for (const FieldSpec& tableField : table) {
+      UnitField field{tableField.name, UnitField::absent, UnitField::absent, tableField.width, tableField.index};
+      (kind == InventoryKind::players ? field.playerOffset : field.miscOffset) = tableField.offset;
       InventoryRecord record(kind, before);
       std::string changed = shifted(record.view(field));
       record.setText(field, changed);
       std::string expected = before;
-      expected.replace(static_cast<std::size_t>(spec.offset), changed.size(), changed);
-      EXPECT_EQ(record.bytes(), expected) << nameOf(spec);
+      expected.replace(static_cast<std::size_t>(tableField.offset), changed.size(), changed);
+      EXPECT_EQ(record.bytes(), expected) << nameOf(tableField);
     }
   };
   check(InventoryKind::players, PlayerRecord::table, 10);
