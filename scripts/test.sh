@@ -12,7 +12,7 @@ bash scripts/install-deps.sh
 bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-bash scripts/build.sh build-sanitize -DQDN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+bash scripts/build.sh build-sanitize -DQDN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DQDN_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
