@@ -4,6 +4,8 @@
 // can move together.
 #include "frame/settings.hpp"
 
+#include "frame/password_hash.hpp"
+
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -112,7 +114,13 @@ constexpr std::array<Option, 13> options{{
     {"printer", [](Settings& s, const Value& v) { s.printerDestination = v.printer(); }},
     {"printer_codes",
      [](Settings& s, const Value& v) { s.printerCodes = v.choice("standard", "second"); }},
-    {"master_password_hash", [](Settings& s, const Value& v) { s.masterPassword = v.text; }},
+    {"master_password_hash",
+     [](Settings& s, const Value& v) {
+       // A mistyped hash would turn the master password off without a word.
+       if (!parsePasswordHash(v.text))
+         v.fail("the value must be a hash made by menu --hash-password");
+       s.masterPassword = v.text;
+     }},
     {"message_pause", [](Settings& s, const Value& v) { s.messagePause = v.count(); }},
     {"keyboard_idle_limit", [](Settings& s, const Value& v) { s.keyboardIdleLimit = v.count(); }},
 }};

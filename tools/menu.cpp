@@ -1,5 +1,6 @@
 // The menu stand-in: `menu [--settings FILE]` starts the suite on this terminal; the programs
-// start it again, without arguments, when the user leaves them.
+// start it again, without arguments, when the user leaves them. `menu --hash-password` makes
+// the settings line of the item editor's master password.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -8,6 +9,7 @@
 
 #include "frame/hand_over_file.hpp"
 #include "platform/platform.hpp"
+#include "tools/menu/menu_hash_password.hpp"
 #include "tools/menu/menu_launch.hpp"
 
 int main(int argc, char** argv) {
@@ -17,6 +19,8 @@ int main(int argc, char** argv) {
     std::puts(menuUsage);
     return 0;
   }
+  if (arguments.size() == 1 && arguments[0] == hashPasswordOption)
+    return hashPasswordOnStandardInput();
   MenuLaunch launch;
   try {
     launch = menuLaunch(arguments, std::getenv(handOverVariable));

@@ -73,7 +73,7 @@ TEST_F(SettingsFile, EveryNameWithCommentsBlankLinesAndCrLf) {
       "sound = off\n"
       "printer = command:lp -d back-office -o raw\n"
       "printer_codes = second\n"
-      "master_password_hash = $6$salt$a=b#c\n"
+      "master_password_hash = pbkdf2-sha256:1000:0a0b:abababababababababababababababababababababababababababababababab\n"
       "message_pause = 500\n"
       "keyboard_idle_limit = 0\n"));
   EXPECT_EQ(settings.dataDirectory, "/srv/store/");
@@ -86,7 +86,7 @@ TEST_F(SettingsFile, EveryNameWithCommentsBlankLinesAndCrLf) {
   EXPECT_EQ(settings.soundSetting, "OFF");
   EXPECT_EQ(settings.printerDestination, "command:lp -d back-office -o raw");
   EXPECT_EQ(settings.printerCodes, "second");
-  EXPECT_EQ(settings.masterPassword, "$6$salt$a=b#c");
+  EXPECT_EQ(settings.masterPassword, "pbkdf2-sha256:1000:0a0b:abababababababababababababababababababababababababababababababab");
   EXPECT_EQ(settings.messagePause, 500);
   EXPECT_EQ(settings.keyboardIdleLimit, 0);
 }
@@ -162,6 +162,8 @@ TEST_F(SettingsFile, AWrongLineNamesTheFileTheLineAndTheProblem) {
       {"station = 0", "whole number of 1 or more"},
       {"station = two", "whole number of 1 or more"},
       {"station = -2", "whole number of 1 or more"},
+      {"master_password_hash = secret", "a hash made by menu --hash-password"},
+      {"master_password_hash = pbkdf2-sha256:1000:0a0b:ab", "a hash made by menu --hash-password"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

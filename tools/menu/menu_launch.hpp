@@ -10,7 +10,7 @@
 
 namespace qdn {
 
-inline constexpr const char* menuUsage = "usage: menu [--settings FILE]";
+inline constexpr const char* menuUsage = "usage: menu [--settings FILE | --hash-password]";
 
 struct MenuLaunch {
   MenuStart start = MenuStart::first;
