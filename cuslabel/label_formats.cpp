@@ -43,6 +43,7 @@ std::string cityStateZipOf(const LabelData& label) {
 
 std::vector<MaskValue> namesValuesOf(std::span<const LabelData> row, bool withNumber) {
   std::vector<MaskValue> values;
+  values.reserve(3 * row.size());
   for (const LabelData& label : row) {
     bool numbered = withNumber && !label.empty;
     values.emplace_back(label.names);
@@ -55,6 +56,7 @@ std::vector<MaskValue> namesValuesOf(std::span<const LabelData> row, bool withNu
 template <class Text>
 std::vector<MaskValue> valuesOf(std::span<const LabelData> row, Text text) {
   std::vector<MaskValue> values;
+  values.reserve(row.size());
   for (const LabelData& label : row) values.emplace_back(text(label));
   return values;
 }
@@ -110,8 +112,14 @@ std::vector<std::string> oneAcrossLines(const LabelData& label, bool withNumber)
 
 std::vector<std::string> acrossLines(const AcrossLayout& layout, bool condensed,
                                      std::span<const LabelData> row, bool withNumber) {
-  std::vector<LabelData> labels(row.begin(), row.end());
-  labels.resize(static_cast<std::size_t>(layout.across), emptyLabel());
+  // A short last row is filled up with empty labels; a full row is used as it is.
+  std::vector<LabelData> filled;
+  auto across = static_cast<std::size_t>(layout.across);
+  if (row.size() < across) {
+    filled.assign(row.begin(), row.end());
+    filled.resize(across, emptyLabel());
+  }
+  std::span<const LabelData> labels = filled.empty() ? row : std::span<const LabelData>(filled);
   const RowMasks& masks = condensed ? layout.condensed : layout.normal;
   auto street = [](const LabelData& label) { return label.street; };
   return sixLines(formatMask(masks.names, namesValuesOf(labels, withNumber)),

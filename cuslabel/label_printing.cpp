@@ -82,8 +82,11 @@ void holdBeforeGroup(ProgramContext& context) {
 // The lines of a label, or a row of labels, each ended by CR LF, handed to the printer in one
 // piece: a full store prints tens of thousands of them.
 void printLines(ProgramContext& context, const std::vector<std::string>& lines) {
+  std::size_t length = 0;
+  for (const std::string& line : lines) length += line.size() + 2;
   std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
+  text.reserve(length);
+  for (const std::string& line : lines) text.append(line).append("\r\n");
   printText(context, text);
 }
 
