@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "platform/platform_error.hpp"
 
@@ -68,7 +70,7 @@ void reclaimTerminal(pid_t ownerBefore) {
   pthread_sigmask(SIG_SETMASK, &old, nullptr);
 }
 
-pid_t spawn(const std::string& file, const char* const* argv) {
+pid_t spawn(const std::string& file, const char* const* argv, char* const* environment) {
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t none, defaults;
@@ -80,18 +82,19 @@ pid_t spawn(const std::string& file, const char* const* argv) {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   pid_t child = -1;
   int error = posix_spawn(&child, file.c_str(), nullptr, &attributes,
-                          const_cast<char* const*>(argv), environ);
+                          const_cast<char* const*>(argv), environment);
   posix_spawnattr_destroy(&attributes);
   if (error != 0) throw PlatformError(failureFromErrno(error), file, {}, error);
   return child;
 }
 
 // Exit status as a shell reports it: the code, or 128 + the signal that ended the child.
-int runAndWait(const std::string& file, const char* const* argv) {
+int runAndWait(const std::string& file, const char* const* argv,
+               char* const* environment = environ) {
   std::fflush(nullptr);
   TerminalSignalsIgnored ignored;
   pid_t owner = terminalOwner();
-  pid_t child = spawn(file, argv);
+  pid_t child = spawn(file, argv, environment);
   int status = 0;
   while (::waitpid(child, &status, 0) < 0) {
     if (errno != EINTR) return -1;
@@ -123,13 +126,76 @@ int PosixProcesses::runCommand(const std::string& command) {
   return runAndWait("/bin/sh", argv);
 }
 
+// The command screen tells the user to type EXIT to come back, as DOS took its commands in any
+// case; the shells here know only "exit". The interactive shell gets the alias from a start-up
+// file of its own: bash through --rcfile (after the user's ~/.bashrc), a POSIX shell through
+// ENV (after the user's own ENV file).
+class ShellStartFile {
+ public:
+  explicit ShellStartFile(bool bash) {
+    std::string directory = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp";
+    path_ = directory + "/qdn-shell-XXXXXX";
+    int fd = ::mkstemp(path_.data());
+    if (fd < 0) {
+      path_.clear();
+      return;
+    }
+    std::string lines = bash ? "[ -f ~/.bashrc ] && . ~/.bashrc\n" : userEnvLine();
+    lines += "alias EXIT=exit\n";
+    bool written = ::write(fd, lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
+    ::close(fd);
+    if (!written) discard();
+  }
+  ~ShellStartFile() { discard(); }
+  ShellStartFile(const ShellStartFile&) = delete;
+  ShellStartFile& operator=(const ShellStartFile&) = delete;
+  // Empty when no file could be written: the shell then starts without the alias.
+  const std::string& path() const { return path_; }
+
+ private:
+  static std::string userEnvLine() {
+    const char* own = std::getenv("ENV");
+    if (own == nullptr || *own == '\0') return {};
+    std::string quoted = "'";
+    for (const char* c = own; *c != '\0'; ++c) {
+      if (*c == '\'') {
+        quoted += "'\\''";  // close the quotes, an escaped quote, open them again
+      } else {
+        quoted += *c;
+      }
+    }
+    return ". " + quoted + "'\n";
+  }
+  void discard() {
+    if (!path_.empty()) ::unlink(path_.c_str());
+    path_.clear();
+  }
+  std::string path_;
+};
+
 int PosixProcesses::runShell() {
   const char* chosen = std::getenv("SHELL");
   std::string shell = chosen != nullptr && chosen[0] == '/' && notExecutable(chosen) == 0
                           ? chosen
                           : "/bin/sh";
+  bool bash = shell.size() >= 5 && shell.compare(shell.size() - 5, 5, "/bash") == 0;
+  ShellStartFile start(bash);
+  if (start.path().empty()) {
+    const char* argv[] = {shell.c_str(), nullptr};
+    return runAndWait(shell, argv);
+  }
+  if (bash) {
+    const char* argv[] = {shell.c_str(), "--rcfile", start.path().c_str(), "-i", nullptr};
+    return runAndWait(shell, argv);
+  }
+  std::vector<std::string> variables{"ENV=" + start.path()};
+  for (char** variable = environ; *variable != nullptr; ++variable)
+    if (std::string_view(*variable).substr(0, 4) != "ENV=") variables.emplace_back(*variable);
+  std::vector<char*> environment;
+  for (std::string& variable : variables) environment.push_back(variable.data());
+  environment.push_back(nullptr);
   const char* argv[] = {shell.c_str(), nullptr};
-  return runAndWait(shell, argv);
+  return runAndWait(shell, argv, environment.data());
 }
 
 void PosixProcesses::exitToSystem(int status) {

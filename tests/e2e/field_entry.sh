@@ -86,7 +86,7 @@ e2e_wait_for "shell>"
 e2e_type "echo in the shell"
 e2e_keys Enter
 e2e_wait_for "in the shell"
-e2e_type "exit"
+e2e_type "EXIT"                   # as the screen says (the shells know only exit)
 e2e_keys Enter
 e2e_wait_for "PERFORM DOS FUNCTION"
 e2e_keys Escape                   # escape action 1 of the program: the menu exit
