@@ -34,14 +34,6 @@ export QDN_SETTINGS="$work/qdn.conf" SHELL=/bin/sh PS1='shell> '
 echo "fieldcheck ended with \$?"
 RUN
 
-expect_absent() {  # text that must not be on the screen
-  if e2e_screen | grep -qF -- "$1"; then
-    echo "FAIL: '$1' is still shown:" >&2
-    e2e_screen >&2
-    return 1
-  fi
-}
-
 echo "typing, Backspace, arrows and F2"
 e2e_start "sh $work/run.sh"
 e2e_wait_for "FIELD CHECK"
@@ -71,10 +63,10 @@ e2e_wait_for "Press [ENTER] to return to QDN Plus..."
 e2e_keys a F1 M-1 C-c             # other keys ring the bell and the prompt stays
 sleep 0.5
 e2e_wait_for "Press [ENTER] to return to QDN Plus..."
-expect_absent "PERFORM DOS FUNCTION"
+e2e_expect_absent "PERFORM DOS FUNCTION"
 e2e_keys Escape
 e2e_wait_for "PERFORM DOS FUNCTION"
-expect_absent "<a b>hi"
+e2e_expect_absent "<a b>hi"
 e2e_type "nosuchcommand"
 e2e_keys Enter
 e2e_wait_for "not found"

@@ -43,14 +43,6 @@ export TMPDIR="$work/tmp"
 echo "menu ended with \$?"
 RUN
 
-expect_absent() {  # text that must not be on the screen
-  if e2e_screen | grep -qF -- "$1"; then
-    echo "FAIL: '$1' is still shown:" >&2
-    e2e_screen >&2
-    return 1
-  fi
-}
-
 echo "the menu on the store of the settings file"
 e2e_start "sh $work/run.sh"
 e2e_wait_for "QDN PLUS - BACK OFFICE MENU"
@@ -58,7 +50,7 @@ e2e_wait_for "1.      CUSLABEL    Customer mailing labels"
 e2e_wait_for "Store: ROUND TRIP VIDEO"
 e2e_wait_for "Data:  $data/"
 e2e_wait_for "Enter Selection -> (█)"
-expect_absent "Returned from"
+e2e_expect_absent "Returned from"
 
 echo "a program started and left: its token is shown"
 e2e_type "1"
@@ -91,7 +83,7 @@ e2e_wait_for "CUSSTATS.EXE"
 e2e_wait_for "IN PROGRAM:  MENU.EXE"
 e2e_keys Enter
 e2e_wait_for "QDN PLUS - BACK OFFICE MENU"
-expect_absent "Returned from"
+e2e_expect_absent "Returned from"
 
 echo "Esc leaves the suite and deletes the hand-over file"
 e2e_keys Escape

@@ -9,11 +9,13 @@
 
 #include "frame/error.hpp"
 #include "frame/hand_over_file.hpp"
+#include "support/scoped_variable.hpp"
 #include "support/temp_directory.hpp"
 
 namespace qdn {
 namespace {
 
+using testing::ScopedVariable;
 using testing::TempDirectory;
 
 // Gives every member of a state a value of its own, different from its default and from every
@@ -184,25 +186,6 @@ mode_t modeOf(const std::string& path) {
   EXPECT_EQ(::stat(path.c_str(), &info), 0);
   return info.st_mode & 07777;
 }
-
-// Sets an environment variable for one test and restores it afterwards.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedVariable() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 class HandOverFile : public ::testing::Test {
  protected:

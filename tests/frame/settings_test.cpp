@@ -7,11 +7,13 @@
 
 #include "frame/error.hpp"
 #include "frame/settings.hpp"
+#include "support/scoped_variable.hpp"
 #include "support/temp_directory.hpp"
 
 namespace qdn {
 namespace {
 
+using testing::ScopedVariable;
 using testing::TempDirectory;
 
 std::string items(int n, const char* prefix) {
@@ -27,26 +29,6 @@ void writeConfiguration(const TempDirectory& data) {
   data.write("PRICES.DTA", items(1688, ""));
   data.write("OPTIONS.DTA", items(208, "O"));
 }
-
-// Sets an environment variable (or removes it) for one test and restores it afterwards.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) ::setenv(name, value, 1);
-    else ::unsetenv(name);
-  }
-  ~ScopedVariable() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 class SettingsFile : public ::testing::Test {
  protected:

@@ -10,26 +10,14 @@
 
 #include "platform/platform_error.hpp"
 #include "platform/processes.hpp"
+#include "support/scoped_variable.hpp"
 #include "support/temp_directory.hpp"
 
 namespace qdn::platform {
 namespace {
 
+using qdn::testing::ScopedVariable;
 using qdn::testing::TempDirectory;
-
-// Sets an environment variable for one test and puts the old value back.
-class EnvironmentValue {
- public:
-  EnvironmentValue(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~EnvironmentValue() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 std::string script(const TempDirectory& dir, const std::string& name, const std::string& body,
                    mode_t mode = 0755) {
@@ -65,7 +53,7 @@ TEST(PosixProcesses, ReplacingWithAProgramThatCannotRunIsFileNotFoundUnderItsNam
   TempDirectory dir;
   script(dir, "PLAIN", "exit 0", 0644);
   std::filesystem::create_directory(dir.file("ADIR"));
-  EnvironmentValue handOver("QDN_HANDOVER", "before");
+  ScopedVariable handOver("QDN_HANDOVER", "before");
   PosixProcesses processes;
   for (const char* name : {"MENU.EXE", "PLAIN", "ADIR"}) {
     try {
@@ -118,7 +106,7 @@ class ShellTest : public ::testing::Test {
 
 TEST_F(ShellTest, TheUsersShellRunsWhenItIsAnAbsoluteExecutablePath) {
   std::string shell = script(dir, "myshell", "echo ran > \"$0.out\"; exit 4");
-  EnvironmentValue value("SHELL", shell.c_str());
+  ScopedVariable value("SHELL", shell.c_str());
   EXPECT_EQ(PosixProcesses().runShell(), 4);
   EXPECT_EQ(dir.read("myshell.out"), "ran\n");
 }
@@ -126,11 +114,11 @@ TEST_F(ShellTest, TheUsersShellRunsWhenItIsAnAbsoluteExecutablePath) {
 TEST_F(ShellTest, OtherwiseTheShellIsBinSh) {
   script(dir, "myshell", "exit 4");
   for (const char* shell : {"myshell", "", "/nonexistent/shell"}) {
-    EnvironmentValue value("SHELL", shell);
+    ScopedVariable value("SHELL", shell);
     lseek(STDIN_FILENO, 0, SEEK_SET);
     EXPECT_EQ(PosixProcesses().runShell(), 6) << shell;
   }
-  EnvironmentValue unset("SHELL", nullptr);
+  ScopedVariable unset("SHELL", nullptr);
   lseek(STDIN_FILENO, 0, SEEK_SET);
   EXPECT_EQ(PosixProcesses().runShell(), 6);
 }

@@ -53,5 +53,14 @@ e2e_wait_for() {
   done
 }
 
+# e2e_expect_absent TEXT: fails, with the screen shown, when the text is on the screen.
+e2e_expect_absent() {
+  if e2e_screen | grep -qF -- "$1"; then
+    echo "FAIL: '$1' is still shown:" >&2
+    e2e_screen >&2
+    return 1
+  fi
+}
+
 # e2e_pane_pid: the process id of the command in the pane (the shell wrapping it).
 e2e_pane_pid() { e2e_tmux display-message -p -t "$E2E_SESSION" '#{pane_pid}'; }
