@@ -1,8 +1,6 @@
 // The Esc action of page 2: a new selection when the criteria changed since the last one, the
 // sort by city or zip code, then the printing. Every way out comes back to the form: page 1
 // when nobody was selected, page 2 otherwise (printed, or left by Esc at any step).
-#include <algorithm>
-#include <chrono>
 
 #include "cuslabel/label_printing.hpp"
 #include "cuslabel/label_program.hpp"
