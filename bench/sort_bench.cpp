@@ -1,8 +1,10 @@
 // The disk sort against GNU sort: for each variant, 40,000 keys as a full four-store run would
 // write them are put in a fresh SORT.HLD and sorted, five times, and the same keys, one per
 // line, go through `LC_ALL=C sort` (with -n, or -rn for the descending keys). Medians are shown
-// with their ratio. The keyboard never has a key, so the sort runs to the end; it counts the
-// progress marks, each of which costs one keyboard poll.
+// with their ratio. Each variant's keys come in random order, then rearranged into the orders a
+// quicksort fears: already in order, in reverse, all one key, an organ pipe (rising, then
+// falling) and a sawtooth (eight rising runs). The keyboard never has a key, so the sort runs to
+// the end; it counts the progress marks, each of which costs one keyboard poll.
 // Usage: sort_bench [RECORDS]
 #include <algorithm>
 #include <chrono>
@@ -74,6 +76,70 @@ std::vector<Entry> numberEntries(int count, int largest, std::mt19937& random) {
   return entries;
 }
 
+// Key a comes before key b in the variant's order, compared as the sort compares its fields.
+bool keyBefore(SortVariant variant, const std::string& a, const std::string& b) {
+  switch (variant) {
+    case SortVariant::textKey: return sortRecordOf(variant, a, "") < sortRecordOf(variant, b, "");
+    case SortVariant::numericAscending: return textToNumber(a) < textToNumber(b);
+    case SortVariant::numericDescending: return textToNumber(a) > textToNumber(b);
+  }
+  return false;
+}
+
+std::vector<Entry> asDrawn(SortVariant, const std::vector<Entry>& entries) { return entries; }
+
+std::vector<Entry> inOrder(SortVariant variant, const std::vector<Entry>& entries) {
+  std::vector<Entry> sorted = entries;
+  std::stable_sort(sorted.begin(), sorted.end(), [variant](const Entry& a, const Entry& b) {
+    return keyBefore(variant, a.key, b.key);
+  });
+  return sorted;
+}
+
+std::vector<Entry> reversed(SortVariant variant, const std::vector<Entry>& entries) {
+  std::vector<Entry> sorted = inOrder(variant, entries);
+  std::reverse(sorted.begin(), sorted.end());
+  return sorted;
+}
+
+std::vector<Entry> allOneKey(SortVariant, const std::vector<Entry>& entries) {
+  std::vector<Entry> same = entries;
+  for (Entry& entry : same) entry.key = entries.front().key;
+  return same;
+}
+
+// The sorted keys at even places rising, then those at odd places falling.
+std::vector<Entry> organPipe(SortVariant variant, const std::vector<Entry>& entries) {
+  std::vector<Entry> sorted = inOrder(variant, entries);
+  std::vector<Entry> pipe;
+  for (std::size_t k = 0; k < sorted.size(); k += 2) pipe.push_back(sorted[k]);
+  for (std::size_t k = sorted.size(); k-- > 0;)
+    if (k % 2 == 1) pipe.push_back(sorted[k]);
+  return pipe;
+}
+
+// Eight rising runs, each every eighth of the sorted keys.
+std::vector<Entry> sawtooth(SortVariant variant, const std::vector<Entry>& entries) {
+  std::vector<Entry> sorted = inOrder(variant, entries);
+  std::vector<Entry> teeth;
+  for (std::size_t tooth = 0; tooth < 8; ++tooth)
+    for (std::size_t k = tooth; k < sorted.size(); k += 8) teeth.push_back(sorted[k]);
+  return teeth;
+}
+
+struct InputOrder {
+  const char* name;
+  std::vector<Entry> (*arrange)(SortVariant, const std::vector<Entry>&);
+};
+const InputOrder inputOrders[] = {
+    {"random", asDrawn},
+    {"already in order", inOrder},
+    {"reverse order", reversed},
+    {"all keys equal", allOneKey},
+    {"organ pipe", organPipe},
+    {"sawtooth", sawtooth},
+};
+
 double millisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -89,7 +155,7 @@ struct Outcome {
   bool ordered = false;
 };
 
-bool inOrder(ProgramContext& context, SortVariant variant, int count) {
+bool isOrdered(ProgramContext& context, SortVariant variant, int count) {
   for (int k = 1; k < count; ++k) {
     std::string a = readSortEntry(context, variant, k).key;
     std::string b = readSortEntry(context, variant, k + 1).key;
@@ -122,7 +188,7 @@ Outcome sortOnce(const fs::path& directory, SortVariant variant,
   Clock::time_point start = Clock::now();
   if (!sortWorkFile(context, variant, count)) throw std::logic_error("sort abandoned");
   Outcome outcome{millisecondsSince(start), keyboard.polls, false};
-  outcome.ordered = inOrder(context, variant, count);
+  outcome.ordered = isOrdered(context, variant, count);
   return outcome;
 }
 
@@ -134,8 +200,9 @@ double gnuSortOnce(const fs::path& directory, const std::string& options) {
   return millisecondsSince(start);
 }
 
-void bench(const fs::path& directory, const char* name, SortVariant variant,
-           const std::vector<Entry>& entries, const std::string& options) {
+// One row: a variant's keys in one order. Gives our median over GNU sort's.
+double bench(const fs::path& directory, const char* name, const char* order, SortVariant variant,
+             const std::vector<Entry>& entries, const std::string& options) {
   {
     std::ofstream lines(directory / "in", std::ios::binary | std::ios::trunc);
     for (const Entry& entry : entries) lines << entry.key << '\n';
@@ -148,8 +215,19 @@ void bench(const fs::path& directory, const char* name, SortVariant variant,
     gnu.push_back(gnuSortOnce(directory, options));
   }
   double a = median(ours), b = median(gnu);
-  std::printf("%-20s %8.2f ms %10.2f ms %8.2f %8d %s\n", name, a, b, a / b, last.marks,
-              last.ordered ? "ordered" : "NOT ORDERED");
+  std::printf("%-20s %-17s %8.2f ms %10.2f ms %8.2f %8d %s\n", name, order, a, b, a / b,
+              last.marks, last.ordered ? "ordered" : "NOT ORDERED");
+  return a / b;
+}
+
+// Every order of one variant's keys; gives the highest ratio.
+double benchOrders(const fs::path& directory, const char* name, SortVariant variant,
+                   const std::vector<Entry>& entries, const std::string& options) {
+  double highest = 0;
+  for (const InputOrder& order : inputOrders)
+    highest = std::max(highest, bench(directory, name, order.name, variant,
+                                      order.arrange(variant, entries), options));
+  return highest;
 }
 
 }  // namespace
@@ -161,14 +239,18 @@ int main(int argc, char** argv) {
   fs::path directory = pattern;
   std::mt19937 random(1990);
   std::printf("%d records, median of %d runs\n", count, runs);
-  std::printf("%-20s %11s %13s %8s %8s\n", "variant", "sortWorkFile", "GNU sort", "ratio",
-              "marks");
+  std::printf("%-20s %-17s %11s %13s %8s %8s\n", "variant", "input order", "sortWorkFile",
+              "GNU sort", "ratio", "marks");
   try {
-    bench(directory, "text key (cities)", SortVariant::textKey, cityEntries(count, random), "");
-    bench(directory, "numeric ascending", SortVariant::numericAscending,
-          numberEntries(count, 99999, random), "-n");
-    bench(directory, "numeric descending", SortVariant::numericDescending,
-          numberEntries(count, 500, random), "-rn");
+    double highest = benchOrders(directory, "text key (cities)", SortVariant::textKey,
+                                 cityEntries(count, random), "");
+    highest = std::max(highest, benchOrders(directory, "numeric ascending",
+                                            SortVariant::numericAscending,
+                                            numberEntries(count, 99999, random), "-n"));
+    highest = std::max(highest, benchOrders(directory, "numeric descending",
+                                            SortVariant::numericDescending,
+                                            numberEntries(count, 500, random), "-rn"));
+    std::printf("highest ratio %.2f\n", highest);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "sort_bench: %s\n", failure.what());
     fs::remove_all(directory);

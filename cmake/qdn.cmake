@@ -1,9 +1,21 @@
-# One line per program folder: qdn_program(name sources...) builds an executable of the suite
-# linked against the frame and the record layouts.
+# qdn_program(name sources...) builds an executable of the suite linked against the frame and
+# the record layouts, into bin/ of the build tree.
 function(qdn_program name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE frame records)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+endfunction()
+
+# The one line of a program folder: qdn_program_folder(name) builds every .cpp of the folder
+# but main.cpp into the library name_lib (linked to frame and records), which the tests link,
+# and main.cpp into the executable name.
+function(qdn_program_folder name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  add_library(${name}_lib STATIC ${sources})
+  target_link_libraries(${name}_lib PUBLIC frame records)
+  qdn_program(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_lib)
 endfunction()
 
 # Sources of a library folder: every .cpp directly in it.

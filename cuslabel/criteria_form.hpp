@@ -8,8 +8,9 @@
 
 namespace qdn::cuslabel {
 
-// Shows the form from page 1 until the user leaves the program (leaveToMenu does not return).
-[[noreturn]] void runCriteriaForm(ProgramContext& context, LabelProgram& program);
+// Shows the form from page 1 until the user leaves the program: it returns only by the jump
+// of leaveToMenu.
+void runCriteriaForm(ProgramContext& context, LabelProgram& program);
 
 // The program's main menu: the criteria are set up at its first entry; after a restart the
 // form comes back with them as they were.

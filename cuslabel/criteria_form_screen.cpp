@@ -17,6 +17,7 @@ namespace qdn::cuslabel {
 namespace {
 
 constexpr int firstPromptRow = 3;
+constexpr int valueColumn = 51;  // where the prompts of page 1 end
 
 constexpr std::array<std::string_view, 19> firstPagePrompts{
     "   SORT BY (C-CITY, Z-ZIP CODE, N-NUMBER): ",
@@ -49,13 +50,7 @@ constexpr std::array<std::string_view, 6> printOptionPrompts{
 constexpr int periodLetterColumn = 40;  // the C of "FOR PERIOD C" on rows 19 to 21
 constexpr int formatBoxColumn = 43;
 
-void writeAt(ProgramContext& context, int row, int column, std::string_view text, int pair) {
-  setPair(context, pair);
-  context.console().locate(row, column);
-  context.console().write(text);
-}
-
-void writeMasked(ProgramContext& context, const CriteriaField& field, std::string_view mask,
+void writeMasked(ProgramContext& context, const FormField& field, std::string_view mask,
                  const MaskValue& value) {
   writeAt(context, field.row, field.column, formatMask(mask, value), 2);
 }
@@ -70,14 +65,14 @@ std::string_view sortOrderWord(const Text& order) {
 
 // Rows 5 and 6 carry the bounds of the customer range of the store shown: 1-0 for all stores.
 void showCustomerRangePrompts(ProgramContext& context, const LabelProgram& program) {
-  Text highest = numberText(static_cast<Number>(highestOfStore(program, chosenStore(program))));
-  Text lead(20 - highest.size(), ' ');
-  writeAt(context, 5, 1, lead + "START AT CUSTOMER NUMBER (1-" + highest + "): ", 1);
-  writeAt(context, 6, 1, lead + "  END AT CUSTOMER NUMBER (1-" + highest + "): ", 1);
+  RangePrompts prompts =
+      customerRangePrompts(highestOfStore(program, chosenStore(program)), valueColumn);
+  writeAt(context, 5, 1, prompts.start, 1);
+  writeAt(context, 6, 1, prompts.end, 1);
 }
 
 void showCustomerNumber(ProgramContext& context, const LabelProgram& program,
-                        const CriteriaField& field) {
+                        const FormField& field) {
   if (chosenStore(program) == 0) {
     writeAt(context, field.row, field.column, " NA     ", 1);
   } else {
@@ -85,20 +80,20 @@ void showCustomerNumber(ProgramContext& context, const LabelProgram& program,
   }
 }
 
-void showStore(ProgramContext& context, LabelProgram& program, const CriteriaField& field) {
+void showStore(ProgramContext& context, LabelProgram& program, const FormField& field) {
   writeAt(context, field.row, field.column, " " + program.criteria[field.entry], 2);
   showCustomerRangePrompts(context, program);
   displayLabelCriterion(context, program, entry::firstCustomer);
   displayLabelCriterion(context, program, entry::lastCustomer);
 }
 
-void showPeriod(ProgramContext& context, const Text& value, const CriteriaField& field) {
+void showPeriod(ProgramContext& context, const Text& value, const FormField& field) {
   writeMasked(context, field, " !", value);
   Text letter = formatMask("!", value);
   for (int row = 19; row <= 21; ++row) writeAt(context, row, periodLetterColumn, letter, 1);
 }
 
-void showFormat(ProgramContext& context, LabelProgram& program, const CriteriaField& field) {
+void showFormat(ProgramContext& context, LabelProgram& program, const FormField& field) {
   writeMasked(context, field, " #", numberOf(program.criteria[field.entry]));
   setPair(context, 1);
   context.console().write("-" + Text(formatDescription(chosenFormat(program))));
@@ -106,7 +101,7 @@ void showFormat(ProgramContext& context, LabelProgram& program, const CriteriaFi
 }
 
 void showAddressCorrection(ProgramContext& context, const LabelProgram& program,
-                           const CriteriaField& field) {
+                           const FormField& field) {
   if (chosenFormat(program) == 5) {
     writeMasked(context, field, " ! ", program.criteria[field.entry]);
   } else {
@@ -120,18 +115,6 @@ void drawFrame(ProgramContext& context, bool frameShown) {
   } else {
     showFrame(context, formTitle, 2);
   }
-}
-
-// Both pages offer the same keys.
-void showFormKeys(ProgramContext& context) {
-  auto& labels = context.state.functionKeyLabel;
-  labels[1] = "CURSOR\x18";
-  labels[2] = "CURSOR\x19";
-  labels[3] = " PAGE\x1b ";
-  labels[4] = " PAGE\x1a ";
-  labels[10] = " ABORT ";
-  context.frame.promptText = "[Esc] = SAVE & PRINT";
-  showKeyHelp(context);
 }
 
 void drawFirstPage(ProgramContext& context, LabelProgram& program) {
@@ -165,9 +148,9 @@ void drawSecondPage(ProgramContext& context, LabelProgram& program) {
 }  // namespace
 
 void displayLabelCriterion(ProgramContext& context, LabelProgram& program, int k) {
-  CriteriaField field = fieldOfEntry(k);
+  const FormField& field = fieldOfEntry(k);
   const Text& value = program.criteria[k];
-  switch (field.shown) {
+  switch (shownOf(field)) {
     case Shown::sortOrder:
       writeMasked(context, field, " !", value);
       setPair(context, 1);
@@ -193,7 +176,6 @@ void drawCriteriaPage(ProgramContext& context, LabelProgram& program, int page, 
   } else {
     drawSecondPage(context, program);
   }
-  showFormKeys(context);
 }
 
 void clearFormatBox(ProgramContext& context) { clearWindow(context, 6, formatBoxColumn, 11, 80); }

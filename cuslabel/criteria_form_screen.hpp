@@ -8,8 +8,8 @@ namespace qdn::cuslabel {
 
 inline constexpr const char* formTitle = "PRINT CUSTOMER MAILING LABELS ROUTINE";
 
-// Draws page 1 or 2 with all its values and the key help. With the frame already on the screen
-// only the work area is cleared.
+// Draws page 1 or 2 with all its values. With the frame already on the screen only the work
+// area is cleared.
 void drawCriteriaPage(ProgramContext& context, LabelProgram& program, int page, bool frameShown);
 
 // The rectangle beside the format field that its list box uses, cleared.

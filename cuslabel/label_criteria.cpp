@@ -1,6 +1,7 @@
 #include "cuslabel/label_criteria.hpp"
 
 #include "frame/numbers.hpp"
+#include "records/customer_pass.hpp"
 #include "records/option_lists.hpp"
 
 namespace qdn::cuslabel {
@@ -45,9 +46,7 @@ std::array<Text, cityCount + 1> cityLabels(const HandOverState& state) {
 }
 
 void startLabelProgram(ProgramContext& context, LabelProgram& program) {
-  program.highest[0] = 0;
-  for (int store = firstStore; store <= lastStore; ++store)
-    program.highest[store] = highestCustomerNumber(context.keys, store);
+  program.highest = highestCustomerNumbers(context.keys);
   program.cityLabel = cityLabels(context.state);
   program.criteria = defaultCriteria(program.highest[firstStore]);
   program.labelsLoaded = false;

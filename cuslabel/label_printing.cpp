@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "cuslabel/label_formats.hpp"
+#include "cuslabel/label_steps.hpp"
 #include "frame/control_flow.hpp"
 #include "frame/numbers.hpp"
 #include "frame/report_frame.hpp"
 #include "frame/report_printer.hpp"
 #include "frame/screen_frame.hpp"
+#include "frame/step_location.hpp"
 
 namespace qdn::cuslabel {
 
@@ -22,16 +24,9 @@ namespace {
 using platform::Key;
 
 constexpr std::string_view printingHint = "[Esc] = Abort & Exit.      [H] = Hold Print.";
-constexpr std::string_view holdHint = "[Esc] = Abort & Exit.       [C] = Continue Printing. ";
-constexpr std::string_view resumeHint = "[Esc] = Abort & Exit.      [H] = Hold Printing.       ";
 const std::string blankRow(75, ' ');
 
 bool isCharacter(const Key& key, std::uint8_t c) { return !key.extended() && key.character == c; }
-
-void writeAt(ProgramContext& context, int row, int column, std::string_view text) {
-  context.console().locate(row, column);
-  context.console().write(text);
-}
 
 void writeCursorBlock(ProgramContext& context) {
   setPair(context, 5);
@@ -56,27 +51,12 @@ StartChoice askHowToStart(ProgramContext& context) {
     if (isCharacter(key, platform::keys::escape)) throw ReportAbandoned{};
     if (isCharacter(key, 'T')) choice = StartChoice::testPattern;
     else if (isCharacter(key, platform::keys::enter)) choice = StartChoice::labels;
-    else context.console().beep();
+    else beep(context);
   }
   writeAt(context, 24, 1, printingHint);
   writeAt(context, 15, 1, blankRow);
   writeAt(context, 17, 1, blankRow);
   return *choice;
-}
-
-// The hold of the print keys, shown before a new group of labels: C goes on, Esc leaves.
-void holdBeforeGroup(ProgramContext& context) {
-  context.console().beep();
-  setPair(context, 1);
-  writeAt(context, 24, 1, holdHint);
-  writeCursorBlock(context);
-  for (;;) {
-    Key key = context.keyboard().wait();
-    if (isCharacter(key, platform::keys::escape)) throw ReportAbandoned{};
-    if (isCharacter(key, 'C')) break;
-    context.console().beep();
-  }
-  writeAt(context, 24, 1, resumeHint);
 }
 
 // The lines of a label, or a row of labels, each ended by CR LF, handed to the printer in one
@@ -193,7 +173,7 @@ class LabelRun {
       newGroup = newGroup || (i > 1 && key != previousKey_);
       previousKey_ = std::move(key);
     }
-    if (newGroup) holdBeforeGroup(context_);
+    if (newGroup) holdPrinting(context_);
   }
 
   LabelData labelOf(const SortedCustomer& customer) const {
@@ -228,28 +208,8 @@ class LabelRun {
   StoreFiles stores_;
 };
 
-}  // namespace
-
-const CustomerFiles& StoreFiles::filesOf(HandOverState& state, int store) {
-  CustomerFiles& files = files_.at(static_cast<std::size_t>(store));
-  if (files.openStore() == store) {
-    state.storeNumberText = std::to_string(store);  // as openCustomerFiles sets it
-  } else {
-    files.openCustomerFiles(state, store);
-  }
-  return files;
-}
-
-SortedCustomer readSortedCustomer(ProgramContext& context, StoreFiles& stores, int i) {
-  LabelSortRecord entry = labelSortRecordOf(readSortEntry(context, labelSortVariant, i));
-  if (entry.store < firstStore || entry.store > lastStore) return {entry, {}};
-  return {entry, stores.filesOf(context.state, entry.store).readAddress(entry.customer)};
-}
-
-void printLabels(ProgramContext& context, LabelProgram& program) {
-  context.report.reportName = "Customer Mailing Lables";
-  checkPrinter(context);
-  program.customers.close();
+// The one printer job of a run: set-up codes, then the labels or test patterns.
+void printAll(ProgramContext& context, LabelProgram& program) {
   const auto& criteria = program.criteria;
   runPrintJob(context, [&] {
     PrinterSetUp setUp;
@@ -259,6 +219,21 @@ void printLabels(ProgramContext& context, LabelProgram& program) {
     setUpPrinter(context, setUp);
     LabelRun(context, program).run();
   });
+}
+
+}  // namespace
+
+SortedCustomer readSortedCustomer(ProgramContext& context, StoreFiles& stores, int i) {
+  LabelSortRecord entry = labelSortRecordOf(readSortEntry(context, labelSortVariant, i));
+  if (entry.store < firstStore || entry.store > lastStore) return {entry, {}};
+  return {entry, stores.filesOf(context.state, entry.store).readAddress(entry.customer)};
+}
+
+void printLabels(ProgramContext& context, LabelProgram& program) {
+  context.report.reportName = "Customer Mailing Lables";
+  atStep(context, step::printerCheck, [&] { checkPrinter(context); });
+  program.customers.close();
+  atStep(context, step::printing, [&] { printAll(context, program); });
 }
 
 }  // namespace qdn::cuslabel

@@ -4,28 +4,15 @@
 // ReportAbandoned; a printer that fails throws its PlatformError after the job is closed.
 #pragma once
 
-#include <array>
-
 #include "cuslabel/label_program.hpp"
 #include "cuslabel/label_selection.hpp"
+#include "records/customer_pass.hpp"
 
 namespace qdn::cuslabel {
 
 struct SortedCustomer {
   LabelSortRecord entry;
   CustomerAddressRecord address;  // blanks when the store is not one of 1 to 4
-};
-
-// The customer files of the stores one printing run has come to, each pair opened at the
-// first label of its store. Labels sorted by city or zip code go from store to store nearly
-// every label; each change makes that store's files the current ones (storeNumberText its
-// digit) without opening them again.
-class StoreFiles {
- public:
-  const CustomerFiles& filesOf(HandOverState& state, int store);
-
- private:
-  std::array<CustomerFiles, lastStore + 1> files_;
 };
 
 // Work-file record i and the customer's address record, read from the files of its store.

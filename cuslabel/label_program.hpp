@@ -6,6 +6,8 @@
 #include <array>
 
 #include "frame/program_context.hpp"
+#include "platform/directory.hpp"
+#include "records/customer_pass.hpp"
 #include "records/customer_records.hpp"
 
 namespace qdn::cuslabel {
@@ -24,10 +26,13 @@ inline constexpr int firstCity = 35, lastCity = 59, negativeBalance = 60;
 struct LabelProgram {
   std::array<Text, criteriaCount + 1> criteria{};  // LabelCriteria, entries 1..60
   std::array<Text, cityCount + 1> cityLabel{};     // 1..25, right-aligned in 15 characters
-  std::array<int, lastStore + 1> highest{};        // highestCustomerNumber of stores 1..4
+  HighestNumbers highest{};                        // highestCustomerNumber of stores 1..4
   bool labelsLoaded = false;
+  // SORT.HLD as the last selection left it: another station's run may rewrite a shared sort
+  // directory's work file between two printings of the same selection.
+  platform::FileStamp workFileStamp;
   int page = 1;   // the page indicator: which page of the form is shown
-  int field = 1;  // the field the cursor is on
+  int field = 1;  // the entry the cursor is on
   int selectedCount = 0;
   CustomerFiles customers;
 };
@@ -39,8 +44,7 @@ enum class FormPage { first = 1, second = 2 };
 // customers, then prints. Every way out (done, Esc, no customers) comes back here.
 FormPage printCustomerLabels(ProgramContext& context, LabelProgram& program);
 
-// Redraws the value of entry k (1..60) at its place on the form, in its mask. On page 2 the
-// field the cursor is on (program.field) is entry program.field.
+// Redraws the value of entry k (1..60) at its place on the form, in its mask.
 void displayLabelCriterion(ProgramContext& context, LabelProgram& program, int k);
 
 }  // namespace qdn::cuslabel

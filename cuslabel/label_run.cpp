@@ -5,9 +5,12 @@
 #include "cuslabel/label_printing.hpp"
 #include "cuslabel/label_program.hpp"
 #include "cuslabel/label_selection.hpp"
+#include "cuslabel/label_steps.hpp"
 #include "frame/control_flow.hpp"
 #include "frame/pause_loop.hpp"
 #include "frame/screen_frame.hpp"
+#include "frame/sort_file.hpp"
+#include "frame/step_location.hpp"
 #include "frame/video.hpp"
 
 namespace qdn::cuslabel {
@@ -37,14 +40,23 @@ void showSortNotice(ProgramContext& context) {
 enum class Loading { loaded, nobody, abandoned };
 
 Loading loadLabels(ProgramContext& context, LabelProgram& program) {
-  selectLabelCustomers(context, program);
+  atStep(context, step::selection, [&] { selectLabelCustomers(context, program); });
   if (program.selectedCount == 0) return Loading::nobody;
   if (program.criteria[entry::sortOrder] != "N") {
     showSortNotice(context);
-    if (!sortLabelWorkFile(context, program)) return Loading::abandoned;
+    bool sorted = atStep(context, step::sort, [&] { return sortLabelWorkFile(context, program); });
+    if (!sorted) return Loading::abandoned;
   }
   program.labelsLoaded = true;
+  program.workFileStamp = platform::fileStamp(sortFileName(context));
   return Loading::loaded;
+}
+
+// The work file of the last selection, claimed for this run; false when another station has
+// written it since.
+bool workFileStillLoaded(ProgramContext& context, const LabelProgram& program) {
+  claimSortFile(context);
+  return platform::fileStamp(sortFileName(context)) == program.workFileStamp;
 }
 
 }  // namespace
@@ -52,7 +64,10 @@ Loading loadLabels(ProgramContext& context, LabelProgram& program) {
 FormPage printCustomerLabels(ProgramContext& context, LabelProgram& program) {
   displayLabelCriterion(context, program, program.field);
   clearWindow(context, 6, 43, 11, 80);
+  SortFileRun run(context);
   try {
+    if (program.labelsLoaded && !workFileStillLoaded(context, program))
+      program.labelsLoaded = false;
     if (!program.labelsLoaded) {
       Loading loading = loadLabels(context, program);
       if (loading == Loading::nobody) {

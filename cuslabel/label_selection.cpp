@@ -5,7 +5,6 @@
 #include "cuslabel/label_selection.hpp"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "frame/edit_mask.hpp"
 #include "frame/numbers.hpp"
 #include "frame/screen_frame.hpp"
+#include "records/customer_pass.hpp"
 #include "records/customer_records.hpp"
 #include "records/record_layout.hpp"
 
@@ -203,84 +203,27 @@ class LabelFilter {
   YearlyWindow birthday_, anniversary_;
 };
 
-// The stores of the run and the customer numbers of each.
-struct StoreRange {
-  int store;
-  int first;
-  int last;
-};
-
-int customerNumberOf(const Text& text) {
-  return wholeNumberWithin(textToNumber(text), 0, maxCustomerNumber);
-}
-
-std::vector<StoreRange> storeRangesOf(const LabelProgram& program) {
-  const Text& store = program.criteria[entry::store];
-  if (store == "A") {
-    std::vector<StoreRange> all;
-    for (int s = firstStore; s <= lastStore; ++s)
-      all.push_back({s, 1, program.highest[static_cast<std::size_t>(s)]});
-    return all;
-  }
-  int s = wholeNumberWithin(textToNumber(store), firstStore, lastStore);
-  return {{s, customerNumberOf(program.criteria[entry::firstCustomer]),
-           customerNumberOf(program.criteria[entry::lastCustomer])}};
-}
-
-void showLoadingNotice(ProgramContext& context) {
-  setPair(context, 5);
-  context.console().locate(23, 1);
-  context.console().write("WAIT FOR LOADING         ");
-  setPair(context, 1);
-}
-
-// The store and number at the loading notice, then a look at the keyboard for Esc.
+// The store and number at the loading notice.
 void showProgress(ProgramContext& context, int store, int customer) {
-  context.console().locate(23, 18);
-  context.console().write(loadingProgressText(store, customer));
-  std::optional<platform::Key> key = context.keyboard().check();
-  if (key && *key == platform::Key::typed(platform::keys::escape)) throw ReportAbandoned{};
+  writeAt(context, 23, 18, loadingProgressText(store, customer));
 }
-
-// Records of the work file on their way: a few hundred go to the file in one write, and
-// whatever is waiting when the pass is left by Esc is written too, so the file then holds every
-// customer selected so far.
-class WorkFileWriter {
- public:
-  explicit WorkFileWriter(ProgramContext& context) : context_(context) {}
-
-  void write(int record, std::string_view key, std::string_view ref) {
-    if (pending_.empty()) first_ = record;
-    pending_ += sortRecordOf(labelSortVariant, key, ref);
-    if (++count_ == batch) flush();
-  }
-  void flush() {
-    if (count_ > 0) context_.sortFile.writeRecords(first_, pending_);
-    pending_.clear();
-    count_ = 0;
-  }
-
- private:
-  static constexpr int batch = 512;
-  ProgramContext& context_;
-  std::string pending_;
-  int first_ = 0;
-  int count_ = 0;
-};
 
 class SelectionPass {
  public:
   SelectionPass(ProgramContext& context, LabelProgram& program)
       : context_(context), program_(program), filter_(context, program),
-        byCity_(program.criteria[entry::sortOrder] == "C"), work_(context) {}
+        byCity_(program.criteria[entry::sortOrder] == "C"), work_(context, labelSortVariant) {}
 
   void run(const std::vector<StoreRange>& ranges) {
+    CustomerPassSteps steps;
+    steps.progress = [this](const StoreRange& range, int n) {
+      showProgress(context_, range.store, n);
+    };
+    steps.visit = [this](const StoreRange& range, int n, const CustomerFiles& files) {
+      consider(range.store, n, files);
+    };
     try {
-      for (const StoreRange& range : ranges) {
-        program_.customers.openCustomerFiles(context_.state, range.store);
-        program_.customers.readInOrder();
-        for (int n = range.first; n <= range.last; ++n) consider(range.store, n);
-      }
+      passOverCustomers(context_, program_.customers, ranges, steps);
     } catch (const ReportAbandoned&) {
       work_.flush();
       throw;
@@ -289,9 +232,7 @@ class SelectionPass {
   }
 
  private:
-  void consider(int store, int n) {
-    showProgress(context_, store, n);
-    const CustomerFiles& files = program_.customers;
+  void consider(int store, int n, const CustomerFiles& files) {
     Address address = files.readAddress(n);
     if (!filter_.admitsAddress(address)) return;
     if (!filter_.admitsAccount(files.readAccount(n))) return;
@@ -320,24 +261,18 @@ std::string loadingProgressText(int store, int customer) {
   return text;
 }
 
-// numberText of a whole number below 10,000,000 is its plain digits; to_string writes them
-// without the detour through the shortest single-precision form.
-std::string customerRefOf(int store, int customer) {
-  return std::to_string(store) + std::to_string(customer);
-}
-
 LabelSortRecord labelSortRecordOf(const SortEntry& entry) {
-  std::string_view ref = entry.data;
-  double store = textToNumber(ref.substr(0, 1));
-  double customer = textToNumber(ref.substr(ref.size() < 4 ? 0 : ref.size() - 4));
-  return {entry.key, wholeNumberWithin(store, 0, 9),
-          wholeNumberWithin(customer, 0, maxCustomerNumber)};
+  CustomerRef ref = customerRefFrom(entry.data);
+  return {entry.key, ref.store, ref.customer};
 }
 
 void selectLabelCustomers(ProgramContext& context, LabelProgram& program) {
   program.selectedCount = 0;
   openSortFile(context, labelSortVariant);
-  std::vector<StoreRange> ranges = storeRangesOf(program);
+  const auto& criteria = program.criteria;
+  std::vector<StoreRange> ranges =
+      storeRangesOf(criteria[entry::store], criteria[entry::firstCustomer],
+                    criteria[entry::lastCustomer], program.highest);
   showLoadingNotice(context);
   SelectionPass(context, program).run(ranges);
 }

@@ -21,8 +21,6 @@ struct LabelSortRecord {
   int customer = 0;     // the number in its last four characters
 };
 
-// customerRef of a customer: the store's number and the customer's number, side by side.
-std::string customerRefOf(int store, int customer);
 LabelSortRecord labelSortRecordOf(const SortEntry& entry);
 
 // The store and customer number as the loading notice shows them, through the mask "# ####".

@@ -48,4 +48,21 @@ void dispatch(ProgramContext& context, const ActionTables& tables,
   tables.find(abandoned)(context);
 }
 
+void offerKeys(ProgramContext& context, const std::vector<OfferedKey>& keys) {
+  auto& action = context.state.functionKeyAction;
+  action.fill(0);
+  for (const OfferedKey& key : keys)
+    action.at(static_cast<std::size_t>(key.key)) = static_cast<Number>(key.action);
+}
+
+void setKeyLabels(ProgramContext& context, const std::vector<OfferedKey>& keys) {
+  for (const OfferedKey& key : keys)
+    context.state.functionKeyLabel.at(static_cast<std::size_t>(key.key)) = key.label;
+}
+
+void addKeyActions(ActionTables& tables, const std::vector<OfferedKey>& keys) {
+  for (const OfferedKey& key : keys)
+    if (key.run) tables.onKey(key.key, key.action, key.run);
+}
+
 }  // namespace qdn

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "frame/control_flow.hpp"
 #include "frame/program_context.hpp"
@@ -35,5 +36,22 @@ class ActionTables {
 // Runs the action the abandoned entry selects.
 void dispatch(ProgramContext& context, const ActionTables& tables,
               const EntryAbandoned& abandoned);
+
+// A function key a screen offers, declared once: the action number entry `key` of
+// functionKeyAction holds while it is offered, its label under [Fk] and what it does (nothing
+// for F2 at action 1, which the editor takes as Enter).
+struct OfferedKey {
+  int key = 0;
+  int action = 1;
+  Text label;
+  KeyAction run;
+};
+
+// functionKeyAction for the keys: each offered key its action number, every other key 0.
+void offerKeys(ProgramContext& context, const std::vector<OfferedKey>& keys);
+// The labels of the keys for the next showKeyHelp.
+void setKeyLabels(ProgramContext& context, const std::vector<OfferedKey>& keys);
+// Their actions in the tables.
+void addKeyActions(ActionTables& tables, const std::vector<OfferedKey>& keys);
 
 }  // namespace qdn

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qdn {
 
@@ -26,11 +27,24 @@ struct EndProgram {
   int status = 0;
 };
 
+// What an exit changed before it asked for the next program: the slots of handOverText it
+// wrote, as they were, and whether KEYS.FIL was open. A start that fails puts them back, so the
+// program resumes with the state it had before the exit.
+struct ExitChanges {
+  struct Slot {
+    int index = 0;
+    std::string before{};
+  };
+  std::vector<Slot> slots{};
+  bool keysFileWasOpen = false;
+};
+
 // Replace this program by another of the suite, given by its DOS name ("MENU.EXE") and the
 // directory prefix it is started from.
 struct StartNextProgram {
   std::string directory;
   std::string name;
+  ExitChanges changes{};  // none when the state was left as it was
 };
 
 }  // namespace qdn

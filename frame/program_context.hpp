@@ -4,6 +4,7 @@
 // several programs side by side.
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "frame/dates.hpp"
@@ -11,6 +12,7 @@
 #include "frame/keys_file.hpp"
 #include "frame/program_traits.hpp"
 #include "platform/platform.hpp"
+#include "platform/record_lock.hpp"
 
 namespace qdn {
 
@@ -79,10 +81,21 @@ struct ProgramContext {
   DateWork date;
   int loopI = 0;
   int loopJ = 0;
-  // The step of the program now running, shown by the error screen as its location.
+  // The step of the program now running, shown by the error screen as its location; and the
+  // innermost step of the error being handled (frame/step_location.hpp).
   int location = 0;
+  struct FailedStep {
+    std::exception_ptr error;
+    int location = 0;
+  } failedStep;
   KeysFile keys;
   platform::RecordFile sortFile;  // the sort work file SORT.HLD
+  // A run's hold on SORT.HLD against the runs of other stations: a descriptor of its own with
+  // an exclusive lock of the whole file (frame/sort_file.hpp). The lock goes before its file.
+  struct SortFileClaim {
+    platform::RecordFile file;
+    platform::RecordLock lock;
+  } sortClaim;
 
   platform::Console& console() { return platform.console; }
   platform::Keyboard& keyboard() { return platform.keyboard; }

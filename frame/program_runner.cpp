@@ -9,6 +9,7 @@
 #include "frame/hand_over_file.hpp"
 #include "frame/program_start.hpp"
 #include "frame/settings.hpp"
+#include "frame/step_location.hpp"
 
 namespace qdn {
 
@@ -20,7 +21,14 @@ struct Step {
   ProgramError failure{0};
   StartNextProgram program;
   int status = 0;
+  int location = 0;  // of an error: the innermost step it came from
 };
+
+Step errorStep(const ProgramError& error, int location) {
+  Step step{Step::error, error, {}, 0};
+  step.location = location;
+  return step;
+}
 
 Step runMainMenu(ProgramContext& context, const MainMenu& mainMenu) {
   try {
@@ -33,25 +41,26 @@ Step runMainMenu(ProgramContext& context, const MainMenu& mainMenu) {
   } catch (const ReportAbandoned&) {
     return {};
   } catch (const ProgramError& error) {
-    return {Step::error, error, {}, 0};
+    return errorStep(error, failedStepLocation(context));
   } catch (const platform::PlatformError& error) {
-    return {Step::error, toProgramError(error), {}, 0};
+    return errorStep(toProgramError(error), failedStepLocation(context));
   } catch (const std::bad_alloc&) {
-    return {Step::error, ProgramError(errors::outOfMemory), {}, 0};
+    return errorStep(ProgramError(errors::outOfMemory), failedStepLocation(context));
   } catch (const StartNextProgram& next) {
     return {Step::next, ProgramError(0), next, 0};
   } catch (const EndProgram& end) {
     return {Step::end, ProgramError(0), {}, end.status};
   } catch (const std::exception&) {
-    return {Step::error, ProgramError(errors::unknown), {}, 0};
+    return errorStep(ProgramError(errors::unknown), failedStepLocation(context));
   }
 }
 
 // The error screen, and what the user chose there. An error while it is shown ends the
 // program instead of showing the screen again and again.
-Step showError(ProgramContext& context, const ProgramError& error) {
+Step showError(ProgramContext& context, const ProgramError& error, int location) {
+  context.failedStep = {};
   try {
-    onError(context, error, context.location);
+    onError(context, error, location);
     return {};
   } catch (const StartNextProgram& next) {
     return {Step::next, ProgramError(0), next, 0};
@@ -69,22 +78,22 @@ Step showError(ProgramContext& context, const ProgramError& error) {
 int runProgram(ProgramContext& context, const MainMenu& mainMenu) {
   Step step = [&]() -> Step {
     try {
-      startProgram(context);
+      atStep(context, frameStep::startUp, [&] { startProgram(context); });
       return {};
     } catch (const platform::PlatformError& error) {
-      return {Step::error, toProgramError(error), {}, 0};
+      return errorStep(toProgramError(error), frameStep::startUp);
     }
   }();
   for (;;) {
     switch (step.kind) {
       case Step::restart: step = runMainMenu(context, mainMenu); break;
-      case Step::error: step = showError(context, step.failure); break;
+      case Step::error: step = showError(context, step.failure, step.location); break;
       case Step::next:
         try {
           startNextProgram(context, step.program);
           step = {};
         } catch (const ProgramError& error) {
-          step = {Step::error, error, {}, 0};
+          step = errorStep(error, frameStep::startingNext);
         }
         break;
       case Step::end: return step.status;

@@ -1,6 +1,7 @@
 #include "frame/program_start.hpp"
 
 #include <cctype>
+#include <utility>
 
 #include "frame/error.hpp"
 #include "frame/hand_over_file.hpp"
@@ -19,22 +20,29 @@ void startProgram(ProgramContext& context) {
   if (context.traits.opensKeysFile) context.keys.open(context.state);
 }
 
+void setSlotForExit(HandOverState& state, ExitChanges& changes, int slot, Text value) {
+  changes.slots.push_back({slot, state.handOverText[slot]});
+  state.handOverText[slot] = std::move(value);
+}
+
 void leaveToMenu(ProgramContext& context) { leaveToMenu(context, context.traits.exitTitle); }
 
 void leaveToMenu(ProgramContext& context, std::string_view title) {
   HandOverState& state = context.state;
-  bool toRentals = context.traits.id == ProgramId::merch && state.menuReturnToken() == "F-RENT";
+  const ProgramTraits& traits = context.traits;
+  bool toRentals = traits.returnsToRentals && state.menuReturnToken() == "F-RENT";
   showFrame(context, toRentals ? "PROCEEDING TO RENTALS & SALES MENU" : title, 4);
-  if (context.traits.showsDiskNotice) showDiskNotice(context);
+  if (traits.showsDiskNotice) showDiskNotice(context);
   context.console().present();
-  if (context.traits.id == ProgramId::franlog) state.handOverText[42].clear();
+  ExitChanges changes{.slots = {}, .keysFileWasOpen = context.keys.isOpen()};
+  if (traits.clearsSlot42) setSlotForExit(state, changes, 42, "");
   context.keys.close();
   if (toRentals) {
-    state.menuReturnToken().clear();
-    throw StartNextProgram{state.rentalsDirectory(), "RENT.EXE"};
+    setSlotForExit(state, changes, 8, "");
+    throw StartNextProgram{state.rentalsDirectory(), "RENT.EXE", std::move(changes)};
   }
-  state.menuReturnToken() = Text(context.traits.exitToken);
-  throw StartNextProgram{state.programDirectory, "MENU.EXE"};
+  setSlotForExit(state, changes, 8, Text(traits.exitToken));
+  throw StartNextProgram{state.programDirectory, "MENU.EXE", std::move(changes)};
 }
 
 std::string executablePath(const std::string& directory, const std::string& programName) {
@@ -48,13 +56,19 @@ std::string executablePath(const std::string& directory, const std::string& prog
   return directory + stem;
 }
 
-void startNextProgram(ProgramContext& context, const StartNextProgram& next) {
-  std::string displayName = next.directory + next.name;
+namespace {
+
+// The state into the hand-over file: the one this program was handed, else a new one.
+void writeHandOver(ProgramContext& context) {
   if (context.handOverPath.empty()) {
     context.handOverPath = createHandOverFile(context.state);
   } else {
     writeHandOverFile(context.handOverPath, context.state);
   }
+}
+
+void replaceBy(ProgramContext& context, const StartNextProgram& next) {
+  std::string displayName = next.directory + next.name;
   context.console().present();
   context.console().suspend();
   try {
@@ -63,6 +77,38 @@ void startNextProgram(ProgramContext& context, const StartNextProgram& next) {
   } catch (const platform::PlatformError&) {
     context.console().resume();
     throw ProgramError(errors::fileNotFound, displayName);
+  }
+}
+
+// Slots written by the exit get their old values back, the last written first.
+void restoreSlots(HandOverState& state, const ExitChanges& changes) {
+  for (auto slot = changes.slots.rbegin(); slot != changes.slots.rend(); ++slot)
+    state.handOverText[slot->index] = slot->before;
+}
+
+void reopenKeysFile(ProgramContext& context) {
+  try {
+    context.keys.open(context.state);
+  } catch (const platform::PlatformError& error) {
+    throw toProgramError(error);
+  }
+}
+
+}  // namespace
+
+// A start that fails leaves the program as it was before the exit. The hand-over file, once
+// written, gets that state too: a shell of the command screen is handed the same file.
+void startNextProgram(ProgramContext& context, const StartNextProgram& next) {
+  bool handedOver = false;
+  try {
+    writeHandOver(context);
+    handedOver = true;
+    replaceBy(context, next);
+  } catch (const ProgramError&) {
+    restoreSlots(context.state, next.changes);
+    if (handedOver) writeHandOver(context);
+    if (next.changes.keysFileWasOpen) reopenKeysFile(context);
+    throw;
   }
 }
 

@@ -6,33 +6,86 @@ namespace qdn {
 
 namespace {
 
+using FormFeed = PrintKeyRules::FormFeed;
+
 constexpr std::string_view reportsMenu = "PROCEEDING TO REPORTS MENU";
 constexpr std::string_view returningMenu = "RETURNING TO REPORTS MENU";
 
+// In the order of ProgramId.
 constexpr std::array<ProgramTraits, 7> table{{
-    {ProgramId::cuslabel, "CUSLABEL.EXE", true, true, true, false, 23, true, false, true,
-     reportsMenu, "CUSLABEL"},
-    {ProgramId::cusstats, "CUSSTATS.EXE", true, true, false, false, 21, false, false, false,
-     reportsMenu, "MTOKF"},
-    {ProgramId::invregst, "INVREGST.EXE", true, false, true, false, 21, false, false, false,
-     returningMenu, "INVREGST"},
-    {ProgramId::franlog, "FRANLOG.EXE", true, false, true, true, 21, false, true, false,
-     returningMenu, "MTOKA"},
-    {ProgramId::merch, "MERCH.EXE", false, true, false, true, 23, false, false, false,
-     "PROCEEDING TO INVENTORY MAINTENANCE MENU", "10"},
-    {ProgramId::misclist, "MISCLIST.EXE", true, true, true, false, 21, false, false, false,
-     reportsMenu, "MTOKE"},
-    {ProgramId::plyrlist, "PLYRLIST.EXE", true, true, true, false, 21, false, false, false,
-     reportsMenu, "MTOKE"},
+    {
+        .id = ProgramId::cuslabel,
+        .programName = "CUSLABEL.EXE",
+        .messageRow = 23,
+        .monthDayFields = true,
+        .printKeys = {.formFeedOnEsc = FormFeed::never, .beepsOnHold = true},
+        .exitTitle = reportsMenu,
+        .exitToken = "CUSLABEL",
+        .showsDiskNotice = true,
+    },
+    {
+        .id = ProgramId::cusstats,
+        .programName = "CUSSTATS.EXE",
+        .flushesOnFrame = false,
+        .printKeys = {.formFeedOnEsc = FormFeed::never},
+        .sortNoticeRow = 23,
+        .sortProgressMask = "   ####",
+        .exitTitle = reportsMenu,
+        .exitToken = "MTOKF",
+    },
+    {
+        .id = ProgramId::invregst,
+        .programName = "INVREGST.EXE",
+        .opensKeysFile = false,
+        .exitTitle = returningMenu,
+        .exitToken = "INVREGST",
+    },
+    {
+        .id = ProgramId::franlog,
+        .programName = "FRANLOG.EXE",
+        .opensKeysFile = false,
+        .showsPageReference = true,
+        .honoursSkipLowerBorder = true,
+        .cutsLongTemplate = true,
+        .printKeys = {.formFeedOnEsc = FormFeed::toPrinterOnly, .holdsOnlyToPrinter = true},
+        .exitTitle = returningMenu,
+        .exitToken = "MTOKA",
+        .clearsSlot42 = true,
+    },
+    {
+        .id = ProgramId::merch,
+        .programName = "MERCH.EXE",
+        .computesToday = false,
+        .flushesOnFrame = false,
+        .showsPageReference = true,
+        .messageRow = 23,
+        .exitTitle = "PROCEEDING TO INVENTORY MAINTENANCE MENU",
+        .exitToken = "10",
+        .returnsToRentals = true,
+    },
+    {
+        .id = ProgramId::misclist,
+        .programName = "MISCLIST.EXE",
+        .exitTitle = reportsMenu,
+        .exitToken = "MTOKE",
+    },
+    {
+        .id = ProgramId::plyrlist,
+        .programName = "PLYRLIST.EXE",
+        .exitTitle = reportsMenu,
+        .exitToken = "MTOKE",
+    },
 }};
+
+constexpr bool inIdOrder() {
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (table[i].id != static_cast<ProgramId>(i)) return false;
+  return true;
+}
+static_assert(inIdOrder(), "traitsOf indexes the table by ProgramId");
 
 }  // namespace
 
 const ProgramTraits& traitsOf(ProgramId id) { return table.at(static_cast<std::size_t>(id)); }
-
-ProgramTraits siblingTraits(std::string_view programName) {
-  return ProgramTraits{ProgramId::sibling, programName, true, false, true, false, 21, false,
-                       false, false, "", ""};
-}
 
 }  // namespace qdn

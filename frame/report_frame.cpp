@@ -21,17 +21,10 @@ using platform::Key;
 constexpr std::string_view holdHint = "[Esc] = Abort & Exit.       [C] = Continue Printing. ";
 constexpr std::string_view resumeHint = "[Esc] = Abort & Exit.      [H] = Hold Printing.       ";
 
-void beep(ProgramContext& context) { context.console().beep(); }
-
 bool isCharacter(const Key& key, char c) {
   return !key.extended() && key.character == static_cast<std::uint8_t>(c);
 }
 bool isEscape(const Key& key) { return isCharacter(key, platform::keys::escape); }
-
-void writeAt(ProgramContext& context, int row, int column, std::string_view text) {
-  context.console().locate(row, column);
-  context.console().write(text);
-}
 
 // Row 3: "Report To Print: " and the report's name in pair 2; the line is ended in pair 1.
 void showReportName(ProgramContext& context) {
@@ -70,20 +63,6 @@ bool ejectsOnEscape(const ProgramContext& context, const PrintKeyRules& rules) {
     case PrintKeyRules::FormFeed::toPrinterOnly: return context.report.reportDestination == "P";
   }
   return true;
-}
-
-void holdPrinting(ProgramContext& context, const PrintKeyRules& rules) {
-  if (rules.beepsOnHold) beep(context);
-  setPair(context, 1);
-  context.console().locate(24, 1);
-  writePrompt(context, holdHint);
-  for (;;) {
-    Key key = context.keyboard().wait();
-    if (isEscape(key)) throw ReportAbandoned{};
-    if (isCharacter(key, 'C')) break;
-    beep(context);
-  }
-  writeAt(context, 24, 1, resumeHint);
 }
 
 }  // namespace
@@ -127,19 +106,23 @@ void checkPrinter(ProgramContext& context) {
   writeAt(context, 24, 1, "[Esc] = Abort & Exit.      [H] = Hold Print.");
 }
 
-PrintKeyRules printKeyRulesOf(ProgramId program) {
-  using FormFeed = PrintKeyRules::FormFeed;
-  switch (program) {
-    case ProgramId::cuslabel: return {FormFeed::never, true, false};
-    case ProgramId::cusstats: return {FormFeed::never, false, false};
-    case ProgramId::franlog: return {FormFeed::toPrinterOnly, false, true};
-    default: return {};
+void holdPrinting(ProgramContext& context, const PrintKeyRules& rules) {
+  if (rules.beepsOnHold) beep(context);
+  setPair(context, 1);
+  context.console().locate(24, 1);
+  writePrompt(context, holdHint);
+  for (;;) {
+    Key key = context.keyboard().wait();
+    if (isEscape(key)) throw ReportAbandoned{};
+    if (isCharacter(key, 'C')) break;
+    beep(context);
   }
+  writeAt(context, 24, 1, resumeHint);
 }
 
-void pollPrintKeys(ProgramContext& context) {
-  pollPrintKeys(context, printKeyRulesOf(context.traits.id));
-}
+void holdPrinting(ProgramContext& context) { holdPrinting(context, context.traits.printKeys); }
+
+void pollPrintKeys(ProgramContext& context) { pollPrintKeys(context, context.traits.printKeys); }
 
 void pollPrintKeys(ProgramContext& context, const PrintKeyRules& rules) {
   std::optional<Key> key = context.keyboard().check();

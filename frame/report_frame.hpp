@@ -17,23 +17,17 @@ void chooseDestination(ProgramContext& context);
 // report.skipReadyWait is 1), then marks printing as started and shows the hold key.
 void checkPrinter(ProgramContext& context);
 
-// How a program answers Esc and H while it prints.
-struct PrintKeyRules {
-  enum class FormFeed { never, always, toPrinterOnly };
-  FormFeed formFeedOnEsc = FormFeed::always;  // before the report is abandoned
-  bool beepsOnHold = false;
-  bool holdsOnlyToPrinter = false;  // H holds only while reportDestination is "P"
-};
-
-// The rules of a program: CUSLABEL and CUSSTATS eject no page on Esc (CUSLABEL beeps when it
-// holds), FRANLOG ejects and holds only on the printer, the others eject the page.
-PrintKeyRules printKeyRulesOf(ProgramId program);
-
 // Called between printed lines: a waiting Esc abandons the report, H holds the print until C
 // (Esc during the hold abandons it without a form feed). Keys are taken as they arrive: with
-// Caps Lock off, a small h does not hold. Uses the rules of the program running.
+// Caps Lock off, a small h does not hold. Uses the rules of the program running
+// (traits.printKeys), or the caller's own.
 void pollPrintKeys(ProgramContext& context);
 void pollPrintKeys(ProgramContext& context, const PrintKeyRules& rules);
+
+// The hold of the print: row 24 offers C to continue, which comes back; Esc throws
+// ReportAbandoned. A beep first where the rules say so.
+void holdPrinting(ProgramContext& context);
+void holdPrinting(ProgramContext& context, const PrintKeyRules& rules);
 
 // The header of a page, 131 columns wide when report.wideReport is 1, else 79: a rule, the
 // store name, the date and "Page Number: ", the title, the subtitle unless it is empty, a rule.

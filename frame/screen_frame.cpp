@@ -34,7 +34,7 @@ const Text& borderOf(const ProgramContext& context, int style) {
 void drawLowerBorder(ProgramContext& context) {
   platform::Console& console = context.console();
   FrameVariables& frame = context.frame;
-  if (context.traits.id == ProgramId::franlog && frame.skipLowerBorder == 1) {
+  if (context.traits.honoursSkipLowerBorder && frame.skipLowerBorder == 1) {
     frame.skipLowerBorder = 0;
   } else {
     console.locate(22, 1);
@@ -96,6 +96,18 @@ void showKeyHelp(ProgramContext& context) {
   setPair(context, 1);
   for (int k = 1; k <= 10; ++k) context.state.functionKeyLabel[k].clear();
 }
+
+void writeAt(ProgramContext& context, int row, int column, std::string_view text) {
+  context.console().locate(row, column);
+  context.console().write(text);
+}
+
+void writeAt(ProgramContext& context, int row, int column, std::string_view text, int pair) {
+  setPair(context, pair);
+  writeAt(context, row, column, text);
+}
+
+void beep(ProgramContext& context) { context.console().write(context.state.bellText); }
 
 void showDiskNotice(ProgramContext& context) {
   setPair(context, 5);

@@ -22,6 +22,12 @@ void showKeyHelp(ProgramContext& context);
 // "DO NOT INTERFERE WITH DISK DRIVES" at row 21, column 22 in pair 5.
 void showDiskNotice(ProgramContext& context);
 
+// The text at (row, column) in the current colour, or first in pair p; the cursor ends after it.
+void writeAt(ProgramContext& context, int row, int column, std::string_view text);
+void writeAt(ProgramContext& context, int row, int column, std::string_view text, int pair);
+// The beep of the whole suite: bellText written to the screen.
+void beep(ProgramContext& context);
+
 // "MM-DD-YYYY" of the system date.
 Text systemDateText(ProgramContext& context);
 

@@ -1,13 +1,15 @@
 // The disk sort of the work file: a quicksort that keeps the pivot out of the file while it
 // partitions (the record it came from is a hole that moves as records are copied into it) and
-// sorts the smaller part first, the larger waiting on a stack of 101 ranges. The order it gives
-// equal keys is part of what the reports print, so the steps are kept exactly; they run on an
-// image of records 1..n + 1 held in memory, with the numeric keys parsed once beside it, and
-// the image goes back to the file whenever the sort ends or is left. The file then holds what
-// the record-by-record sort would have left at that point.
+// sorts the smaller part first, the larger waiting on a stack of 101 ranges. Its pivot is a
+// median of the range rather than its first record, so keys already in order cost no more than
+// any others; equal keys come out in no particular order. The steps run on an image of records
+// 1..n + 1 held in memory, with the numeric keys parsed once beside it, and the image goes back
+// to the file whenever the sort ends or is left. The file then holds what the record-by-record
+// sort would have left at that point.
 #include "frame/sort_file.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +17,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "frame/control_flow.hpp"
 #include "frame/edit_mask.hpp"
 #include "frame/numbers.hpp"
 #include "frame/screen_frame.hpp"
@@ -131,6 +134,58 @@ class SortImage {
     return false;
   }
 
+  // key(a) comes before key(b) in the order of the sort.
+  bool comesBefore(int a, int b) const {
+    switch (variant_) {
+      case SortVariant::textKey: return TextKey(record(a)) < TextKey(record(b));
+      case SortVariant::numericAscending: return values_[index(a)] < values_[index(b)];
+      case SortVariant::numericDescending: return values_[index(a)] > values_[index(b)];
+    }
+    return false;
+  }
+
+  // Of records a, b and c, the first whose key lies between the other two (ties count).
+  int medianOfThree(int a, int b, int c) const {
+    auto between = [this](int k, int x, int y) {
+      return (!comesBefore(k, x) && !comesBefore(y, k)) ||
+             (!comesBefore(k, y) && !comesBefore(x, k));
+    };
+    if (between(a, b, c)) return a;
+    if (between(b, a, c)) return b;
+    return c;
+  }
+
+  // The first record of left..right whose key is the median of the range: the lower middle
+  // key, in the order of the sort, when the count is even.
+  int medianOf(int left, int right) {
+    auto middle = static_cast<std::ptrdiff_t>(right - left) / 2;
+    if (variant_ == SortVariant::textKey) {
+      textScratch_.clear();
+      for (int k = left; k <= right; ++k) textScratch_.emplace_back(record(k));
+      std::nth_element(textScratch_.begin(), textScratch_.begin() + middle, textScratch_.end());
+      const TextKey median = textScratch_[static_cast<std::size_t>(middle)];
+      int k = left;
+      while (TextKey(record(k)) < median || median < TextKey(record(k))) ++k;
+      return k;
+    }
+    valueScratch_.assign(values_.begin() + left, values_.begin() + right + 1);
+    auto nth = valueScratch_.begin() + middle;
+    if (variant_ == SortVariant::numericAscending)
+      std::nth_element(valueScratch_.begin(), nth, valueScratch_.end());
+    else
+      std::nth_element(valueScratch_.begin(), nth, valueScratch_.end(),
+                       [](double a, double b) { return a > b; });
+    int k = left;
+    while (values_[index(k)] != *nth) ++k;
+    return k;
+  }
+
+  // Records a and b trade places, byte for byte.
+  void exchange(int a, int b) {
+    std::swap_ranges(record(a), record(a) + length(), record(b));
+    if (!values_.empty()) std::swap(values_[index(a)], values_[index(b)]);
+  }
+
   Pivot pivotOf(int k) const {
     Pivot pivot;
     std::memcpy(pivot.record.data(), record(k), length());
@@ -170,6 +225,8 @@ class SortImage {
   int count_;
   std::string bytes_;
   std::vector<double> values_;  // by record number; empty for text keys
+  std::vector<TextKey> textScratch_;  // the keys of a range whose median is looked for
+  std::vector<double> valueScratch_;
 };
 
 // Where a program shows the sort: CUSSTATS on row 23 with a wider mask; the others show the
@@ -181,10 +238,9 @@ struct SortNotices {
 };
 
 SortNotices noticesOf(const ProgramContext& context, SortVariant variant) {
-  bool cusstats = context.traits.id == ProgramId::cusstats;
-  int numericRow = cusstats ? 23 : 24;
+  int numericRow = context.traits.sortNoticeRow;
   int progressRow = variant == SortVariant::textKey ? 23 : numericRow;
-  return {numericRow, progressRow, cusstats ? "   ####" : "####"};
+  return {numericRow, progressRow, context.traits.sortProgressMask};
 }
 
 void showWaitNotice(ProgramContext& context, SortVariant variant) {
@@ -202,29 +258,36 @@ void showWaitNotice(ProgramContext& context, SortVariant variant) {
 class SortRun {
  public:
   SortRun(ProgramContext& context, SortVariant variant, SortImage& image)
-      : context_(context), notices_(noticesOf(context, variant)), image_(image) {}
+      : context_(context),
+        notices_(noticesOf(context, variant)),
+        image_(image),
+        lopsidedLimit_(log2Of(image.count())) {}
 
   // False when Esc was read at a progress mark.
   bool sort() {
     std::array<Range, 101> pending{};  // index 0 keeps the empty range 0..0
     int left = 1;
     int right = image_.count();
+    int lopsided = 0;  // lopsided partitions on the way to left..right
     int top = 0;  // never above log2(n) + 1: the larger part waits, the smaller goes on
     for (;;) {
       while (left < right) {
+        choosePivot(left, right, lopsided);
         auto [i, j] = partition(left, right);
         ++top;
         if (j > mark_ && !showMark(j)) return false;
+        if (std::min(i - left, right - i) < (right - left + 1) / 8) ++lopsided;  // under 1/8
         if (i - left < right - i) {
-          pending[static_cast<std::size_t>(top)] = {i + 1, right};
+          pending[static_cast<std::size_t>(top)] = {i + 1, right, lopsided};
           right = i - 1;
         } else {
-          pending[static_cast<std::size_t>(top)] = {left, i - 1};
+          pending[static_cast<std::size_t>(top)] = {left, i - 1, lopsided};
           left = i + 1;
         }
       }
       left = pending[static_cast<std::size_t>(top)].left;
       right = pending[static_cast<std::size_t>(top)].right;
+      lopsided = pending[static_cast<std::size_t>(top)].lopsided;
       if (--top < 0) return true;
     }
   }
@@ -233,11 +296,42 @@ class SortRun {
   struct Range {
     int left = 0;
     int right = 0;
+    int lopsided = 0;
   };
   struct Placed {
     int i;  // where the pivot went
     int j;  // where the downward scan ended
   };
+
+  static int log2Of(int count) {
+    int log = 0;
+    for (; count > 1; count /= 2) ++log;
+    return log;
+  }
+
+  // Brings the pivot to the first record, whose place the partition makes its hole: the median
+  // of the first, middle and last records, so that keys in order or in reverse split in the
+  // middle, and on a range of 40 or more the median of three such medians spread over it, which
+  // an organ pipe or a sawtooth does not fool. Should partitions still come out lopsided, a range
+  // that had log2(n) of them on its way takes the true median of its keys: a pass over the range
+  // that halves it, so that no order makes the sort quadratic. The first record stays when its
+  // key is the one chosen.
+  void choosePivot(int left, int right, int lopsided) {
+    int middle = left + (right - left) / 2;
+    int chosen = 0;
+    if (lopsided >= lopsidedLimit_) {
+      chosen = image_.medianOf(left, right);
+    } else if (right - left + 1 < 40) {
+      chosen = image_.medianOfThree(left, middle, right);
+    } else {
+      int step = (right - left) / 8;
+      chosen = image_.medianOfThree(image_.medianOfThree(left, left + step, left + 2 * step),
+                                    image_.medianOfThree(middle - step, middle, middle + step),
+                                    image_.medianOfThree(right - 2 * step, right - step, right));
+    }
+    if (image_.comesBefore(chosen, left) || image_.comesBefore(left, chosen))
+      image_.exchange(left, chosen);
+  }
 
   Placed partition(int left, int right) {
     int i = left;
@@ -275,6 +369,7 @@ class SortRun {
   ProgramContext& context_;
   SortNotices notices_;
   SortImage& image_;
+  int lopsidedLimit_;
   int mark_ = 0;
 };
 
@@ -299,8 +394,45 @@ SortEntry sortEntryOf(SortVariant variant, std::string_view record) {
 
 void openSortFile(ProgramContext& context, SortVariant variant) {
   context.sortFile.close();
-  openShared(context.state, context.sortFile, context.state.sortDirectory + "SORT.HLD",
+  claimSortFile(context);
+  openShared(context.state, context.sortFile, sortFileName(context),
              sortLayoutOf(variant).recordLength());
+}
+
+std::string sortFileName(const ProgramContext& context) {
+  return context.state.sortDirectory + "SORT.HLD";
+}
+
+void claimSortFile(ProgramContext& context) {
+  using platform::LockMode;
+  using platform::LockRange;
+  using platform::RecordLock;
+  ProgramContext::SortFileClaim& claim = context.sortClaim;
+  if (claim.lock) return;
+  openShared(context.state, claim.file, sortFileName(context), 1);
+  claim.lock = RecordLock::tryLock(claim.file, LockRange::wholeFile(), LockMode::exclusive);
+  if (claim.lock) return;
+  constexpr std::string_view notice = "WORK FILE IN USE AT ANOTHER STATION  [Esc] = ABORT";
+  writeAt(context, 23, 1, notice, 5);
+  setPair(context, 1);
+  auto stillWaiting = [&context] {
+    std::optional<platform::Key> key = context.keyboard().check();
+    if (key && *key == platform::Key::typed(platform::keys::escape)) return false;
+    context.platform.clock.pause(std::chrono::milliseconds(20));
+    return true;
+  };
+  claim.lock =
+      RecordLock::waitFor(claim.file, LockRange::wholeFile(), LockMode::exclusive, stillWaiting);
+  writeAt(context, 23, 1, std::string(notice.size(), ' '));
+  if (!claim.lock) {
+    claim.file.close();
+    throw ReportAbandoned{};
+  }
+}
+
+void releaseSortFile(ProgramContext& context) noexcept {
+  context.sortClaim.lock.release();
+  context.sortClaim.file.close();
 }
 
 void writeSortEntry(ProgramContext& context, SortVariant variant, int record,
@@ -328,6 +460,18 @@ bool sortWorkFile(ProgramContext& context, SortVariant variant, int sortCount) {
   }
   if (image.bytes() != before) file.writeRecords(1, image.bytes());
   return finished;
+}
+
+void WorkFileWriter::write(int record, std::string_view key, std::string_view data) {
+  if (pending_.empty()) first_ = record;
+  pending_ += sortRecordOf(variant_, key, data);
+  if (++count_ == batch) flush();
+}
+
+void WorkFileWriter::flush() {
+  if (count_ > 0) context_.sortFile.writeRecords(first_, pending_);
+  pending_.clear();
+  count_ = 0;
 }
 
 }  // namespace qdn

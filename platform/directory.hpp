@@ -8,6 +8,16 @@
 namespace qdn::platform {
 
 bool fileExists(const std::string& path);
+
+// What tells one state of a file from another: which file it is and when it last changed. Two
+// equal stamps of one path mean nobody wrote it in between, as far as the file system's clock
+// tells; a missing file has the empty stamp.
+struct FileStamp {
+  unsigned long long device = 0, inode = 0;
+  long long size = 0, modified = 0, changed = 0;  // bytes; nanoseconds
+  bool operator==(const FileStamp&) const = default;
+};
+FileStamp fileStamp(const std::string& path);
 // Throws PlatformError(fileNotFound) when the file is not there.
 void deleteFile(const std::string& path);
 // The file names (without directory) in directory that match pattern, sorted by name.

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <utility>
@@ -115,6 +116,22 @@ void RecordFile::writeRecords(int first, std::string_view bytes) {
   window_.clear();
   windowFirst_ = 0;
   writeAt(offsetOf(first, recordLength_, path_), bytes);
+}
+
+void RecordFile::writeBytes(int first, std::size_t offset, std::string_view bytes) {
+  off_t at = offsetOf(first, recordLength_, path_) + static_cast<off_t>(offset);
+  window_.clear();
+  windowFirst_ = 0;
+  if (bytes.empty()) return;
+  off_t stop = at + static_cast<off_t>(bytes.size());
+  off_t end = fileLength();
+  if (stop <= end) return writeAt(at, bytes);
+  // Growing the file: blanks before the bytes and after them to the end of their record.
+  off_t recordEnd = (stop + recordLength_ - 1) / recordLength_ * recordLength_;
+  off_t from = std::min(at, end);
+  std::string grown(static_cast<std::size_t>(recordEnd - from), ' ');
+  grown.replace(static_cast<std::size_t>(at - from), bytes.size(), bytes);
+  writeAt(from, grown);
 }
 
 void RecordFile::write(int n, std::string_view data) {

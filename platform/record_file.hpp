@@ -2,7 +2,7 @@
 // file creates it; a record read past the end is all blanks. Both sharing modes open the file
 // for reading and writing: single-user is the DOS default, which enforces nothing on a machine
 // of its own; deny-none lets other workstations read and write the same file at the same time.
-// Neither takes a lock.
+// Neither takes a lock by itself; record_lock.hpp locks ranges of records.
 #pragma once
 
 #include <sys/types.h>
@@ -38,6 +38,11 @@ class RecordFile {
   // written in one go from record first (bytes a multiple of the record length).
   std::string readRecords(int first, int count) const;
   void writeRecords(int first, std::string_view bytes);
+  // Bytes at offset from the start of record first, the bytes around them untouched: for
+  // writing back only what a change altered. Past the end of the file, whatever lies between
+  // the old end and the bytes, and the rest of the record they end in, is written as blanks,
+  // so the file still ends on a whole record.
+  void writeBytes(int first, std::size_t offset, std::string_view bytes);
 
   // For a scan in record order: each read past the window fetches this many records at once,
   // and later reads inside the window come from memory. Writes through this file drop the
@@ -53,6 +58,8 @@ class RecordFile {
   Sharing sharing() const { return sharing_; }
 
  private:
+  friend class RecordLock;  // locks act on the descriptor
+
   void writeAt(off_t offset, std::string_view bytes);
   std::string readAt(off_t offset, std::size_t length) const;
   off_t fileLength() const;

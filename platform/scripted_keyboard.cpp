@@ -22,6 +22,16 @@ ScriptedKeyboard& ScriptedKeyboard::idle(int polls) {
   return *this;
 }
 
+ScriptedKeyboard& ScriptedKeyboard::typeWhenAsked(std::string_view text) {
+  for (char c : text) pressWhenAsked(Key::typed(static_cast<std::uint8_t>(c)));
+  return *this;
+}
+
+ScriptedKeyboard& ScriptedKeyboard::pressWhenAsked(Key key) {
+  script_.push_back(Step{key, 0, false, true});
+  return *this;
+}
+
 std::optional<Key> ScriptedKeyboard::pollTyped() {
   if (script_.empty()) {
     ++emptyPolls_;
@@ -36,7 +46,16 @@ std::optional<Key> ScriptedKeyboard::pollTyped() {
   }
   Key key = step.key;
   script_.pop_front();
+  checksPastHeld_ = 0;
   return key;
+}
+
+// A held key waits for a poll or a wait; a program that only ever checks past it is stuck, and
+// the scenario ends as it does when the script is used up.
+std::optional<Key> ScriptedKeyboard::checkTyped() {
+  if (script_.empty() || !script_.front().held) return pollTyped();
+  if (++checksPastHeld_ > checksPastHeldKey) throw ScriptEnded();
+  return std::nullopt;
 }
 
 // A blocking wait lets idle stretches pass: the user is simply slow.
@@ -45,6 +64,7 @@ Key ScriptedKeyboard::waitTyped() {
   if (script_.empty()) throw ScriptEnded();
   Key key = script_.front().key;
   script_.pop_front();
+  checksPastHeld_ = 0;
   return key;
 }
 

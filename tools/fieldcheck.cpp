@@ -14,9 +14,10 @@ namespace {
 
 using namespace qdn;
 
-constexpr ProgramTraits fieldCheck{ProgramId::sibling, "FIELDCHK.EXE", true, false, true, false,
-                                   21, false, false, false, "PROCEEDING TO REPORTS MENU",
-                                   "FIELDCHK"};
+constexpr ProgramTraits fieldCheck{.programName = "FIELDCHK.EXE",
+                                   .opensKeysFile = false,
+                                   .exitTitle = "PROCEEDING TO REPORTS MENU",
+                                   .exitToken = "FIELDCHK"};
 
 void showScreen(ProgramContext& context) {
   showFrame(context, "QDN PLUS BACK OFFICE - FIELD CHECK", 2);

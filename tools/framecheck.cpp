@@ -11,9 +11,9 @@ namespace {
 
 using namespace qdn;
 
-constexpr ProgramTraits frameCheck{ProgramId::sibling, "FRAMECHK.EXE", true, true, true, false,
-                                   21, false, false, false, "PROCEEDING TO REPORTS MENU",
-                                   "FRAMECHK"};
+constexpr ProgramTraits frameCheck{.programName = "FRAMECHK.EXE",
+                                   .exitTitle = "PROCEEDING TO REPORTS MENU",
+                                   .exitToken = "FRAMECHK"};
 
 std::string describe(platform::Key key) {
   if (!key.extended()) return "character " + std::to_string(key.character) + "    ";

@@ -1,38 +1,39 @@
+// The program's start-up: what the criteria start from beyond what the form's screens show
+// (the goldens hold the shown defaults), the highest numbers of the stores, the city labels of
+// page 2 and the store of the criteria.
+#include "cuslabel/label_criteria.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 
-#include "cuslabel/label_criteria.hpp"
-#include "cuslabel_fixture.hpp"
+#include "label_scenario.hpp"
 
 namespace qdn::cuslabel {
 namespace {
 
-using testing::LabelForm;
+using testing::LabelScenario;
 
-TEST(LabelCriteria, DefaultsOfAllSixtyEntries) {
-  LabelForm form({120, 345, 0, 9999});
-  std::array<std::string, criteriaCount + 1> expected{
-      "",           "N",          "A",          "1",          "120",        "Y",
-      "Y",          "Y",          "Y",          "Y",          "01-01-2099", "01-01-1980",
-      "01-01-2099", "01-01-1980", "01-01-2099", "01-01-1980", "01-01-2099", "01-01-1980",
-      "01-01",      "12-31",      "01-01",      "12-31",      "C",          "0",
-      "9999",       "0",          "9999",       "0",          "9999.99",    "1",
-      "N",          "Y",          "N",          "Y",          "N"};
-  for (int k = 35; k <= 59; ++k) expected[k] = "Y";
-  expected[60] = "N";
-  for (int k = 1; k <= criteriaCount; ++k)
-    EXPECT_EQ(form.criterion(k), expected[k]) << "entry " << k;
-  EXPECT_FALSE(form.labels.labelsLoaded);
+// The range hides behind NA while all stores are chosen: it starts as the whole of store 1.
+TEST(LabelCriteria, TheRangeStartsAsTheWholeFirstStore) {
+  LabelScenario program;
+  program.highestNumbers({120, 345, 0, 9999});
+  program.start();
+  EXPECT_EQ(program.criterion(entry::store), "A");
+  EXPECT_EQ(program.criterion(entry::firstCustomer), "1");
+  EXPECT_EQ(program.criterion(entry::lastCustomer), "120");
+  EXPECT_FALSE(program.labels.labelsLoaded);
+  EXPECT_EQ(defaultCriteria(0)[entry::lastCustomer], "0");
+  EXPECT_EQ(defaultCriteria(9999)[entry::lastCustomer], "9999");
 }
 
 TEST(LabelCriteria, HighestNumbersOfTheFourStoresFromTheKeysFile) {
-  LabelForm form({7, 0, 4321, 9999});
-  EXPECT_EQ(form.labels.highest, (std::array<int, 5>{0, 7, 0, 4321, 9999}));
-  EXPECT_EQ(form.criterion(entry::lastCustomer), "7");
-  EXPECT_EQ(highestOfStore(form.labels, 3), 4321);
-  EXPECT_EQ(highestOfStore(form.labels, 0), 0);  // all stores
+  LabelScenario program;
+  program.highestNumbers({7, 0, 4321, 9999});
+  program.start();
+  EXPECT_EQ(program.labels.highest, (std::array<int, 5>{0, 7, 0, 4321, 9999}));
+  EXPECT_EQ(program.criterion(entry::lastCustomer), "7");
 }
 
 TEST(LabelCriteria, CityLabelsAreCutAndRightAligned) {
@@ -53,21 +54,19 @@ TEST(LabelCriteria, CityLabelsAreCutAndRightAligned) {
   EXPECT_EQ(labels[0], "");
 }
 
-TEST(LabelCriteria, FormatDescriptions) {
-  EXPECT_EQ(formatDescription(1), "AVERY, 1 ACROSS, 3.5 x 15/16, #4013");
-  EXPECT_EQ(formatDescription(2), "AVERY, 2 ACROSS, 3.5 x 15/16, #4030");
-  EXPECT_EQ(formatDescription(3), "AVERY, 3 ACROSS, 2.5 x 15/16, #4144");
-  EXPECT_EQ(formatDescription(4), "AVERY, 3 ACROSS, FOR COPIER,  #5351 ");
-  EXPECT_EQ(formatDescription(5), "PLAIN PAPER, ONE PER PAGE, 8.5 x 11 ");
-  EXPECT_EQ(formatDescription(0), "");
-  EXPECT_EQ(formatDescription(6), "");
+TEST(LabelCriteria, OnlyFormatsOneToFiveHaveADescription) {
+  for (int format = 1; format <= 5; ++format)
+    EXPECT_FALSE(formatDescription(format).empty()) << format;
+  for (int format : {-1, 0, 6})
+    EXPECT_EQ(formatDescription(format), "") << format;
 }
 
 TEST(LabelCriteria, StoreOfTheCriteria) {
-  LabelForm form;
-  for (auto [text, store] : {std::pair{"A", 0}, {"1", 1}, {"4", 4}}) {
-    form.criterion(entry::store) = text;
-    EXPECT_EQ(chosenStore(form.labels), store) << text;
+  LabelScenario program;
+  program.start();
+  for (auto [text, store] : {std::pair{"A", 0}, {"1", 1}, {"4", 4}, {"5", 0}, {"0", 0}}) {
+    program.criterion(entry::store) = text;
+    EXPECT_EQ(chosenStore(program.labels), store) << text;
   }
 }
 

@@ -1,35 +1,33 @@
-// Printing the labels: golden printouts of every format and test pattern, then the run's keys
-// (start prompt, hold, Esc, the pause between groups), the empty labels of a short row, a
-// customer removed after the selection and a printer that fails part-way.
+// Printing the labels, driven through printCustomerLabels as the Esc of page 2 runs it (the
+// selection, the sort, then the printing) or through the whole program: golden printouts of
+// every format and test pattern, labels of stores that interleave, then the run's keys (start
+// prompt, hold, Esc, the pause between groups), the empty labels of a short row, customers
+// removed after the selection and a printer that fails part-way.
 //
-// Golden files live in tests/golden/cuslabel/<case>.print; QDN_REGENERATE_GOLDEN=1 rewrites
-// them from what the run printed (read each one by eye before keeping it).
+// The selection and the sort look at the keyboard between customers: the answers to the
+// printing's prompts are typed when asked, so that those looks pass them by. A key meant for
+// the looks while printing (H, Esc) is typed plainly.
 //
 // Caps Lock is on from the printer screen's frame, so a plain key arrives as a capital: the
 // scripts type "t" for T, "c" for C and "h" for H, and "H" for a small h.
-#include "cuslabel/label_printing.hpp"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "cuslabel/criteria_form.hpp"
-#include "frame/control_flow.hpp"
-#include "frame/program_runner.hpp"
-#include "label_test_store.hpp"
+#include "cuslabel/label_steps.hpp"
+#include "label_scenario.hpp"
 #include "platform/platform_error.hpp"
 
 namespace qdn {
 namespace {
 
 using cuslabel::FormPage;
-using testing::LabelTestStore;
+using testing::LabelScenario;
+using testing::matchesLabelPrint;
 using testing::TestCustomer;
 using A = CustomerAddressRecord;
 
@@ -43,27 +41,6 @@ std::string screenRow(std::string text) {
   return text;
 }
 
-std::string goldenPath(const std::string& name) {
-  return std::string(QDN_SOURCE_DIR) + "/tests/golden/cuslabel/" + name + ".print";
-}
-
-bool regenerating() {
-  const char* flag = std::getenv("QDN_REGENERATE_GOLDEN");
-  return flag != nullptr && std::string(flag) == "1";
-}
-
-void expectGolden(const std::string& name, const std::string& printed) {
-  if (regenerating()) {
-    std::ofstream(goldenPath(name), std::ios::binary) << printed;
-    return;
-  }
-  std::ifstream in(goldenPath(name), std::ios::binary);
-  ASSERT_TRUE(in) << goldenPath(name) << " is missing; run with QDN_REGENERATE_GOLDEN=1";
-  std::stringstream expected;
-  expected << in.rdbuf();
-  EXPECT_EQ(printed, expected.str()) << name;
-}
-
 // The printed bytes cut into lines at CR LF (a form feed stays where it stands).
 std::vector<std::string> linesOf(const std::string& printed) {
   std::vector<std::string> lines;
@@ -75,12 +52,12 @@ std::vector<std::string> linesOf(const std::string& printed) {
 }
 
 // Five customers of three stores, with the longest names, streets and cities the fields hold.
-void fillStore(LabelTestStore& store) {
+void fillStore(LabelScenario& store) {
   store.setCity(1, "SPRINGFIELD");
   store.setCity(2, "NORTH SPRINGFIELD HEIGHTS");
   store.setCity(3, "PEORIA");
   store.setCity(4, "CHAMPAIGN");
-  auto& company = store.program.context.state.companyText;
+  auto& company = store.context.state.companyText;
   company[1] = "QUICK DISC VIDEO";
   company[2] = "100 MAIN STREET";
   company[3] = "SPRINGFIELD    ";
@@ -95,34 +72,43 @@ void fillStore(LabelTestStore& store) {
       .add(4, 1, TestCustomer("NGUYEN", "TAN", "4", "61820"));
 }
 
+// The store above, the program started with the criteria at their defaults; each print is one
+// Esc of page 2, until it comes back to the form ("page 1", "page 2") or waits for more keys
+// ("waiting").
 struct PrintRun {
   PrintRun() {
     fillStore(store);
     store.start();
   }
-  // The selection and the sort look at the keyboard between customers and would take the
-  // keys meant for the printing: they run first, with nothing typed.
-  void load() {
-    ProgramContext& context = store.program.context;
-    cuslabel::selectLabelCustomers(context, store.labels);
-    if (store.criterion(1) != "N") {
-      ASSERT_TRUE(cuslabel::sortLabelWorkFile(context, store.labels));
+  std::string print() {
+    try {
+      FormPage page = cuslabel::printCustomerLabels(store.context, store.labels);
+      return page == FormPage::first ? "page 1" : "page 2";
+    } catch (const platform::ScriptEnded&) {
+      return "waiting";
     }
-    store.labels.labelsLoaded = true;
   }
-  FormPage print(const std::string& keys) {
-    if (!store.labels.labelsLoaded) load();
-    store.program.keys().type(keys);
-    return cuslabel::printCustomerLabels(store.program.context, store.labels);
+  // With these answers to the prompts.
+  std::string print(const std::string& answers) {
+    keys().typeWhenAsked(answers);
+    return print();
   }
-  void printUntilItWaits(const std::string& keys) {
-    EXPECT_THROW(print(keys), platform::ScriptEnded);
-  }
-  const std::string& printed() const { return store.program.printed(); }
-  std::string row(int r) const { return store.program.text(r, 1, 80); }
+  platform::ScriptedKeyboard& keys() { return store.keys(); }
+  const std::string& printed() const { return store.printed(); }
+  std::string row(int r) const { return store.row(r); }
 
-  LabelTestStore store;
+  LabelScenario store;
 };
+
+// Customer n of store s removed since the selection: the writing program marks the record.
+void removeCustomer(const LabelScenario& store, int s, int n) {
+  const HandOverState& state = store.context.state;
+  LayoutFile<CustomerAddressRecord> address;
+  address.open(state, customerFileName(state, CustomerFileKind::address, s));
+  CustomerAddressRecord removed = address.read(n);
+  removed.setText(removed.cityCode, "XX");
+  address.write(n, removed);
+}
 
 // The set-up codes of the standard set: reset (condensed off, 6 lines an inch), condensed on.
 const std::string resetCodes = "\x12\x1b\x32";
@@ -156,11 +142,11 @@ TEST(PrintLabels, GoldenPrintouts) {
     run.store.criterion(33) = c.condensed ? "Y" : "N";
     run.store.criterion(30) = c.correction;
     run.store.criterion(31) = c.number;
-    EXPECT_EQ(run.print(enter + "t" + enter), FormPage::second) << c.name;
-    EXPECT_TRUE(run.store.program.keys().finished()) << c.name;
+    EXPECT_EQ(run.print(enter + "t" + enter), "page 2") << c.name;
+    EXPECT_TRUE(run.keys().finished()) << c.name;
     const std::string& setUp = c.condensed ? condensedSetUp : normalSetUp;
     EXPECT_EQ(run.printed().substr(0, setUp.size()), setUp) << c.name;
-    expectGolden(c.name, run.printed());
+    EXPECT_TRUE(matchesLabelPrint(c.name, run.printed()));
   }
 }
 
@@ -171,9 +157,41 @@ TEST(PrintLabels, FormatFourPrintsAsFormatThree) {
     three.store.criterion(29) = "3";
     four.store.criterion(29) = "4";
     three.store.criterion(33) = four.store.criterion(33) = condensed ? "Y" : "N";
-    three.print(enter + "t" + enter);
-    four.print(enter + "t" + enter);
+    EXPECT_EQ(three.print(enter + "t" + enter), "page 2");
+    EXPECT_EQ(four.print(enter + "t" + enter), "page 2");
     EXPECT_EQ(four.printed(), three.printed()) << condensed;
+  }
+}
+
+// Sorted by zip code or by city, the labels go from store to store and back again: 1, 2, 1,
+// 4, 2. Each store's files are opened at its first label and taken up again later; every
+// label shows the digit of its own store and its own customer. The whole program runs: sort
+// order on page 1, Esc twice, and the answers at the printer screen and the start prompt.
+TEST(PrintLabels, EachLabelShowsItsOwnStoreWhenTheStoresInterleave) {
+  for (std::string order : {"z", "c"}) {  // Z and C under Caps Lock
+    LabelScenario store;
+    const char* cities[] = {"", "AURORA", "BATAVIA", "CARY", "DEKALB", "ELGIN"};
+    for (int c = 1; c <= 5; ++c) store.setCity(c, cities[c]);
+    store.add(1, 1, TestCustomer("ADAMS", "ANN", "1", "60001"))
+        .add(2, 1, TestCustomer("BAKER", "BEN", "2", "60002"))
+        .add(1, 2, TestCustomer("CLARK", "CY", "3", "60003"))
+        .add(4, 1, TestCustomer("DAVIS", "DEB", "4", "60004"))
+        .add(2, 2, TestCustomer("EVANS", "ELI", "5", "60005"));
+    store.keys().type(order + "\r" + escape + escape).typeWhenAsked(enter + enter);
+    EXPECT_EQ(store.run(), "waiting") << order;
+    EXPECT_EQ(store.page(), 2) << order;
+    std::vector<std::string> lines = linesOf(store.printed());
+    ASSERT_EQ(lines.size(), 1u + 5u * 6u) << order;
+    const std::vector<std::string> names = {
+        "ANN ADAMS         1-1   ", "BEN BAKER         2-1   ", "CY CLARK         1-2   ",
+        "DEB DAVIS         4-1   ", "ELI EVANS         2-2   "};
+    const std::vector<std::string> streets = {"1 ADAMS STREET", "1 BAKER STREET", "1 CLARK STREET",
+                                              "1 DAVIS STREET", "1 EVANS STREET"};
+    for (std::size_t label = 0; label < names.size(); ++label) {
+      EXPECT_EQ(lines[2 + 6 * label], names[label]) << order << " label " << label + 1;
+      EXPECT_EQ(lines[3 + 6 * label], screenRow(streets[label]).substr(0, 30))
+          << order << " label " << label + 1;
+    }
   }
 }
 
@@ -181,25 +199,23 @@ TEST(PrintLabels, FormatFourPrintsAsFormatThree) {
 // with the line end.
 TEST(PrintLabels, SpecialPrintEndsItsCodeWithTheLine) {
   PrintRun run;
-  run.store.program.context.state.printerCodes = printerCodesOf(PrinterCodeSet::second);
+  run.store.context.state.printerCodes = printerCodesOf(PrinterCodeSet::second);
   run.store.criterion(34) = "Y";
-  run.print(enter + escape);
+  EXPECT_EQ(run.print(enter + escape), "page 2");
   EXPECT_EQ(run.printed(), std::string("\x12\x1bX\0\x1bX\x01\r\n", 9));
 }
 
 TEST(PrintLabels, TwoAcrossWithThreeCustomersLeavesTheLastLabelEmpty) {
-  LabelTestStore store;
+  LabelScenario store;
   store.add(1, 1, TestCustomer("ONE", "ANN", "1", "11111"))
       .add(1, 2, TestCustomer("TWO", "BOB", "1", "22222"))
       .add(1, 3, TestCustomer("THREE", "CY", "1", "33333"));
   store.start();
   store.criterion(29) = "2";
   store.criterion(33) = "N";
-  cuslabel::selectLabelCustomers(store.program.context, store.labels);
-  store.labels.labelsLoaded = true;
-  store.program.keys().type(enter + enter);
-  cuslabel::printCustomerLabels(store.program.context, store.labels);
-  std::vector<std::string> lines = linesOf(store.program.printed());
+  store.keys().typeWhenAsked(enter + enter);
+  EXPECT_EQ(cuslabel::printCustomerLabels(store.context, store.labels), FormPage::second);
+  std::vector<std::string> lines = linesOf(store.printed());
   ASSERT_EQ(lines.size(), 1u + 12u);
   // The second row: the third customer on the left, nothing at all on the right.
   EXPECT_EQ(lines[8], "CY THREE" + std::string(15, ' ') + "  1-3   " + std::string(36, ' '));
@@ -214,18 +230,18 @@ TEST(PrintLabels, StartPromptTakesCapitalTAndEnterOnly) {
   PrintRun run;
   run.store.criterion(33) = "N";
   // x and a small t beep; two test patterns, then the labels.
-  run.printUntilItWaits(enter + "x" + "T");
+  EXPECT_EQ(run.print(enter + "x" + "T"), "waiting");
   EXPECT_EQ(run.row(15), screenRow("Press [T] to print TEST data - or -"));
   EXPECT_EQ(run.row(16), screenRow(""));
   EXPECT_EQ(run.row(17), screenRow("Press [ENTER] to print CUSTOMER LABELS...\xdb"));
-  EXPECT_EQ(run.store.program.pairs(17, 41, 2), "15");
+  EXPECT_EQ(run.store.pairs(17, 41, 2), "15");
   EXPECT_EQ(run.row(24), screenRow(""));
-  EXPECT_EQ(run.store.program.beeps(), 3);  // the printer screen's, x and t
+  EXPECT_EQ(run.store.beeps(), 3);  // the printer screen's, x and t
   EXPECT_EQ(run.printed(), normalSetUp);
 
   PrintRun again;
   again.store.criterion(33) = "N";
-  again.print(enter + "t" + "t" + enter);
+  EXPECT_EQ(again.print(enter + "t" + "t" + enter), "page 2");
   std::vector<std::string> lines = linesOf(again.printed());
   ASSERT_EQ(lines.size(), 1u + 6u + 6u + 5u * 6u);
   EXPECT_EQ(lines[2], "XXXXXXXXX XXXXXXXXXXX  X-XXXX");
@@ -239,68 +255,73 @@ TEST(PrintLabels, StartPromptTakesCapitalTAndEnterOnly) {
 TEST(PrintLabels, EscComesBackToPageTwoFromEveryPrompt) {
   struct EscCase {
     std::string name;
-    std::string keys;
+    std::function<void(platform::ScriptedKeyboard&)> keys;
     std::string printed;
   };
   const std::vector<EscCase> cases = {
-      {"at the printer screen", escape, ""},
-      {"at the start prompt", enter + escape, condensedSetUp},
-      {"while printing: no form feed", enter + enter + escape, condensedSetUp},
-      {"at the hold", enter + enter + "h" + escape, condensedSetUp},
+      {"at the printer screen", [](auto& keys) { keys.typeWhenAsked(escape); }, ""},
+      {"at the start prompt", [](auto& keys) { keys.typeWhenAsked(enter + escape); },
+       condensedSetUp},
+      {"while printing: no form feed",
+       [](auto& keys) { keys.typeWhenAsked(enter + enter).type(escape); }, condensedSetUp},
+      {"at the hold",
+       [](auto& keys) { keys.typeWhenAsked(enter + enter).type("h").typeWhenAsked(escape); },
+       condensedSetUp},
   };
   for (const EscCase& c : cases) {
     PrintRun run;
-    EXPECT_EQ(run.print(c.keys), FormPage::second) << c.name;
+    c.keys(run.keys());
+    EXPECT_EQ(run.print(), "page 2") << c.name;
+    EXPECT_TRUE(run.keys().finished()) << c.name;
     EXPECT_EQ(run.printed(), c.printed) << c.name;
     EXPECT_TRUE(run.store.labels.labelsLoaded) << c.name;
-    EXPECT_EQ(run.store.program.headless.printer.jobs(), c.printed.empty() ? 0 : 1) << c.name;
+    EXPECT_EQ(run.store.headless.printer.jobs(), c.printed.empty() ? 0 : 1) << c.name;
   }
 }
 
 TEST(PrintLabels, HHoldsAndCContinuesASmallHDoesNot) {
   PrintRun held;
-  held.printUntilItWaits(enter + enter + "h" + "x");
+  held.keys().typeWhenAsked(enter + enter).type("h").typeWhenAsked("x");
+  EXPECT_EQ(held.print(), "waiting");
   EXPECT_EQ(held.row(24), screenRow(holdHint));
   EXPECT_EQ(held.printed(), condensedSetUp);
-  EXPECT_EQ(held.store.program.beeps(), 3);  // printer screen, the hold, x
+  EXPECT_EQ(held.store.beeps(), 3);  // printer screen, the hold, x
 
   PrintRun resumed;
-  resumed.print(enter + enter + "h" + "c");
+  resumed.keys().typeWhenAsked(enter + enter).type("h").typeWhenAsked("c");
+  EXPECT_EQ(resumed.print(), "page 2");
   EXPECT_EQ(linesOf(resumed.printed()).size(), 1u + 5u * 6u);
   EXPECT_EQ(resumed.row(24), screenRow("[Esc] = Abort & Exit.      [H] = Hold Printing."));
 
   PrintRun small;
-  small.print(enter + enter + "H");
+  small.keys().typeWhenAsked(enter + enter).type("H");
+  EXPECT_EQ(small.print(), "page 2");
+  EXPECT_TRUE(small.keys().finished());
   EXPECT_EQ(linesOf(small.printed()).size(), 1u + 5u * 6u);
-  EXPECT_EQ(small.store.program.beeps(), 1);
+  EXPECT_EQ(small.store.beeps(), 1);
 }
 
-// Sorted by zip code: 61602, 61820, 62701, 62701, 62702-1234. The run looks at the keyboard
-// before every label, so the script leaves those looks empty and answers each hold with C.
+// Sorted by zip code: 61602, 61820, 62701, 62701, 62702-1234. Each hold is answered with C.
 TEST(PrintLabels, SortByZipPausesBeforeEachNewZipCode) {
-  const std::vector<int> looksBeforeHold = {1, 1, 2};  // labels 2, 3 and 5 start a new zip
-  auto sortedByZip = [&looksBeforeHold](PrintRun& run, std::size_t holds) {
+  auto sortedByZip = [](PrintRun& run, std::size_t holds) {
     run.store.criterion(1) = "Z";
     run.store.criterion(32) = "Y";
     run.store.criterion(33) = "N";
-    run.load();
-    run.store.program.keys().type(enter + enter);
-    for (std::size_t h = 0; h < holds; ++h)
-      run.store.program.keys().idle(looksBeforeHold[h]).type("c");
+    run.keys().typeWhenAsked(enter + enter + std::string(holds, 'c'));
   };
   PrintRun run;
-  sortedByZip(run, 3);
-  EXPECT_EQ(run.print(""), FormPage::second);
-  EXPECT_TRUE(run.store.program.keys().finished());
-  EXPECT_EQ(run.store.program.beeps(), 1 + 3);
-  expectGolden("format1-sort-by-zip-pause", run.printed());
+  sortedByZip(run, 3);  // labels 2, 3 and 5 start a new zip code
+  EXPECT_EQ(run.print(), "page 2");
+  EXPECT_TRUE(run.keys().finished());
+  EXPECT_EQ(run.store.beeps(), 1 + 3);
+  EXPECT_TRUE(matchesLabelPrint("format1-sort-by-zip-pause", run.printed()));
 
   // Where the holds fall: never before the first label; each answer lets the next group out.
   const std::vector<std::size_t> labelsBeforeHold = {1, 2, 4};
   for (std::size_t holds = 0; holds < labelsBeforeHold.size(); ++holds) {
     PrintRun partial;
     sortedByZip(partial, holds);
-    partial.printUntilItWaits("");
+    EXPECT_EQ(partial.print(), "waiting") << holds;
     EXPECT_EQ(linesOf(partial.printed()).size(), 1 + 6 * labelsBeforeHold[holds]) << holds;
     EXPECT_EQ(partial.row(24), screenRow(holdHint));
   }
@@ -309,9 +330,9 @@ TEST(PrintLabels, SortByZipPausesBeforeEachNewZipCode) {
 TEST(PrintLabels, NoPauseWhenSortedByNumber) {
   PrintRun run;
   run.store.criterion(32) = "Y";
-  run.print(enter + enter);
+  EXPECT_EQ(run.print(enter + enter), "page 2");
   EXPECT_EQ(linesOf(run.printed()).size(), 1u + 5u * 6u);
-  EXPECT_EQ(run.store.program.beeps(), 1);
+  EXPECT_EQ(run.store.beeps(), 1);
 }
 
 // A customer removed after the selection (an empty cell now) and one whose record is gone
@@ -319,18 +340,12 @@ TEST(PrintLabels, NoPauseWhenSortedByNumber) {
 TEST(PrintLabels, RemovedCustomersPrintBlankFields) {
   PrintRun run;
   run.store.criterion(33) = "N";
-  cuslabel::selectLabelCustomers(run.store.program.context, run.store.labels);
-  run.store.labels.labelsLoaded = true;
-  const HandOverState& state = run.store.program.context.state;
-  LayoutFile<CustomerAddressRecord> address;
-  address.open(state, customerFileName(state, CustomerFileKind::address, 1));
-  CustomerAddressRecord removed = address.read(12);
-  removed.setText(removed.cityCode, "XX");
-  address.write(12, removed);
-  address.close();
+  ASSERT_EQ(run.print(escape), "page 2");  // selected, then Esc at the printer screen
+  removeCustomer(run.store, 1, 12);
+  const HandOverState& state = run.store.context.state;
   std::filesystem::resize_file(customerFileName(state, CustomerFileKind::address, 4), 0);
 
-  run.print(enter + enter);
+  EXPECT_EQ(run.print(enter + enter), "page 2");
   std::vector<std::string> lines = linesOf(run.printed());
   ASSERT_EQ(lines.size(), 1u + 5u * 6u);
   const std::string noCity = "," + std::string(15, ' ');
@@ -346,14 +361,13 @@ TEST(PrintLabels, RemovedCustomersPrintBlankFields) {
 TEST(PrintCustomerLabels, NobodySelectedShowsTheMessageAndPageOne) {
   PrintRun run;
   run.store.criterion(60) = "Y";  // nobody owes
-  run.store.program.context.state.messagePause = 1500;
-  EXPECT_EQ(cuslabel::printCustomerLabels(run.store.program.context, run.store.labels),
-            FormPage::first);
+  run.store.context.state.messagePause = 1500;
+  EXPECT_EQ(run.print(), "page 1");
   EXPECT_EQ(run.row(1), screenRow("NO CUSTOMERS FOUND FOR SPECIFIED CRITERIA!"));
-  EXPECT_EQ(run.store.program.pairs(1, 1, 1), "5");
+  EXPECT_EQ(run.store.pairs(1, 1, 1), "5");
   EXPECT_EQ(run.row(23), screenRow(""));
-  EXPECT_EQ(run.store.program.beeps(), 1);
-  EXPECT_EQ(run.store.program.headless.clock.paused(), std::chrono::milliseconds(1500));
+  EXPECT_EQ(run.store.beeps(), 1);
+  EXPECT_EQ(run.store.headless.clock.paused(), std::chrono::milliseconds(1500));
   EXPECT_FALSE(run.store.labels.labelsLoaded);
   EXPECT_TRUE(run.printed().empty());
 }
@@ -361,44 +375,41 @@ TEST(PrintCustomerLabels, NobodySelectedShowsTheMessageAndPageOne) {
 TEST(PrintCustomerLabels, SelectsOnlyWhenTheWorkFileIsStale) {
   PrintRun run;
   run.store.criterion(33) = "N";
-  EXPECT_EQ(run.print(escape), FormPage::second);  // selected, then Esc at the printer screen
+  EXPECT_EQ(run.print(escape), "page 2");  // selected, then Esc at the printer screen
   EXPECT_TRUE(run.store.labels.labelsLoaded);
   EXPECT_EQ(run.store.labels.selectedCount, 5);
   // Customer 1-7 removed now: a new selection would leave it out, the loaded one prints it.
-  const HandOverState& state = run.store.program.context.state;
-  LayoutFile<CustomerAddressRecord> address;
-  address.open(state, customerFileName(state, CustomerFileKind::address, 1));
-  CustomerAddressRecord removed = address.read(7);
-  removed.setText(removed.cityCode, "XX");
-  address.write(7, removed);
-  address.close();
-  EXPECT_EQ(run.print(enter + enter), FormPage::second);
+  removeCustomer(run.store, 1, 7);
+  EXPECT_EQ(run.print(enter + enter), "page 2");
   std::vector<std::string> lines = linesOf(run.printed());
   ASSERT_EQ(lines.size(), 1u + 5u * 6u);
   EXPECT_EQ(lines[2], " " + std::string(14, ' ') + "1-7   ");
   EXPECT_EQ(run.store.labels.selectedCount, 5);
 }
 
+// The selection looks at the keyboard once a customer, the sort at its first progress mark.
+int looksOfTheSelection(const LabelScenario& store) {
+  int looks = 0;
+  for (int s = 1; s <= 4; ++s) looks += store.labels.highest[static_cast<std::size_t>(s)];
+  return looks;
+}
+
 TEST(PrintCustomerLabels, EscAtTheSortLeavesTheWorkFileStale) {
   PrintRun run;
   run.store.criterion(1) = "C";
-  int looks = 0;
-  for (int s = 1; s <= 4; ++s) looks += run.store.labels.highest[static_cast<std::size_t>(s)];
-  run.store.program.keys().idle(looks).type(escape);
-  EXPECT_EQ(cuslabel::printCustomerLabels(run.store.program.context, run.store.labels),
-            FormPage::second);
+  run.keys().idle(looksOfTheSelection(run.store)).type(escape);
+  EXPECT_EQ(run.print(), "page 2");
   EXPECT_EQ(run.row(23).substr(0, 17), "WAIT FOR SORTING ");
-  EXPECT_EQ(run.store.program.pairs(23, 1, 1), "5");
+  EXPECT_EQ(run.store.pairs(23, 1, 1), "5");
   EXPECT_FALSE(run.store.labels.labelsLoaded);
   EXPECT_TRUE(run.printed().empty());
-  EXPECT_TRUE(run.store.program.keys().finished());
+  EXPECT_TRUE(run.keys().finished());
 }
 
 TEST(PrintCustomerLabels, EscWhileLoadingLeavesTheWorkFileStale) {
   PrintRun run;
-  run.store.program.keys().idle(3).type(escape);
-  EXPECT_EQ(cuslabel::printCustomerLabels(run.store.program.context, run.store.labels),
-            FormPage::second);
+  run.keys().idle(3).type(escape);
+  EXPECT_EQ(run.print(), "page 2");
   EXPECT_FALSE(run.store.labels.labelsLoaded);
   EXPECT_EQ(run.row(23).substr(0, 23), "WAIT FOR LOADING 1    4");
   EXPECT_TRUE(run.printed().empty());
@@ -407,21 +418,36 @@ TEST(PrintCustomerLabels, EscWhileLoadingLeavesTheWorkFileStale) {
 // The printer gives up after a few labels: the job is closed, the error escapes to the
 // program's error screen and the run does not come back as done.
 TEST(PrintCustomerLabels, APrinterThatFailsPartWayReachesTheErrorScreen) {
-  PrintRun run;
+  LabelScenario store;
+  fillStore(store);
   auto fault = static_cast<int>(platform::Failure::deviceFault);
-  run.store.program.headless.printer.failAfter(200, fault);
-  // Esc to page 2, Esc to print; the selection looks at the keyboard once a customer.
-  int looks = 0;
-  for (int s = 1; s <= 4; ++s) looks += run.store.labels.highest[static_cast<std::size_t>(s)];
-  run.store.program.keys().type(escape + escape).idle(looks).type(enter + enter);
-  cuslabel::LabelProgram& labels = run.store.labels;
-  EXPECT_THROW(runProgram(run.store.program.context, cuslabel::labelMainMenu(labels)),
-               platform::ScriptEnded);
-  EXPECT_EQ(run.printed().size(), 200u);
-  EXPECT_EQ(run.store.program.headless.printer.jobs(), 1);
-  EXPECT_EQ(run.store.program.text(1, 7, 18), "  ERROR DETECTED  ");
-  EXPECT_NE(run.row(3).find("DEVICE FAULT"), std::string::npos) << run.row(3);
-  EXPECT_FALSE(run.store.program.context.report.printingStarted);
+  store.headless.printer.failAfter(200, fault);
+  store.keys().type(escape + escape).typeWhenAsked(enter + enter);  // to page 2, and print
+  EXPECT_EQ(store.run(), "waiting");
+  EXPECT_EQ(store.printed().size(), 200u);
+  EXPECT_EQ(store.headless.printer.jobs(), 1);
+  EXPECT_EQ(store.text(1, 7, 18), "  ERROR DETECTED  ");
+  EXPECT_NE(store.row(3).find("DEVICE FAULT"), std::string::npos) << store.row(3);
+  EXPECT_FALSE(store.context.report.printingStarted);
+  // The error screen names the step the printer failed in, not the form around it.
+  EXPECT_EQ(store.text(5, 1, 31),
+            "         ON LINE NUMBER:  " + std::to_string(cuslabel::step::printing) + " ");
+}
+
+// A customer file that cannot be opened fails the selection step, and the loop counters tell
+// where the pass had come to: store 3, before its first customer.
+TEST(PrintCustomerLabels, AFileThatCannotBeOpenedShowsTheSelectionStepAndTheStore) {
+  LabelScenario store;
+  fillStore(store);
+  store.start();
+  std::filesystem::remove(store.data.file("CUSTA-3.FIL"));
+  std::filesystem::create_directory(store.data.file("CUSTA-3.FIL"));  // a directory: no file
+  store.keys().type(escape + escape);
+  EXPECT_EQ(store.run(), "waiting");
+  EXPECT_EQ(store.text(1, 7, 18), "  ERROR DETECTED  ");
+  EXPECT_NE(store.row(3).find("/3/0 "), std::string::npos) << store.row(3);
+  EXPECT_EQ(store.text(5, 1, 31),
+            "         ON LINE NUMBER:  " + std::to_string(cuslabel::step::selection) + " ");
 }
 
 }  // namespace

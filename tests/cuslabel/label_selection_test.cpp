@@ -1,5 +1,5 @@
-// The selection pass over one small store: a table of criteria against the customers each was
-// built to tell apart, read back from the work file in the order it was written.
+// The selection pass over small stores: tables of criteria against the customers each was built
+// to tell apart, read back from the work file in the order it was written.
 #include "cuslabel/label_selection.hpp"
 
 #include <gtest/gtest.h>
@@ -11,19 +11,19 @@
 
 #include "frame/control_flow.hpp"
 #include "frame/edit_mask.hpp"
-#include "label_test_store.hpp"
+#include "label_scenario.hpp"
 
 namespace qdn {
 namespace {
 
 using cuslabel::entry::negativeBalance;
-using testing::LabelTestStore;
+using testing::LabelScenario;
 using testing::TestCustomer;
 using A = CustomerAddressRecord;
 using B = CustomerAccountRecord;
 
 // Today is 06-15-1990. Each customer is there for a case of the table below.
-void fillStore(LabelTestStore& store) {
+void fillStore(LabelScenario& store) {
   store.add(1, 1, TestCustomer("ADAMS", "ANN", "1", "60001"))
       .add(1, 2, TestCustomer("GONE", "GARY", "XX", "60002"))
       .add(1, 3, TestCustomer("NOCITY", "NED", "  ", "60003"))
@@ -101,6 +101,14 @@ struct Case {
   std::string selected;
 };
 
+// The work file after a selection with these entries changed from their defaults.
+std::string selectedWith(LabelScenario& store, const std::map<int, std::string>& changed) {
+  store.labels.criteria = cuslabel::defaultCriteria(store.labels.highest[1]);
+  for (const auto& [k, value] : changed) store.criterion(k) = value;
+  cuslabel::selectLabelCustomers(store.context, store.labels);
+  return store.workFile();
+}
+
 const std::vector<Case> cases = {
     {"defaults: cities 1 to 25 of every store, by number", {}, everyone},
     {"one store and a range", {{2, "1"}, {3, "6"}, {4, "9"}}, "1-6 1-7 1-8 1-9"},
@@ -131,27 +139,21 @@ const std::vector<Case> cases = {
 };
 
 TEST(SelectLabelCustomers, CriteriaAgainstTheStore) {
-  LabelTestStore store;
+  LabelScenario store;
   fillStore(store);
   store.start();
-  const auto defaults = store.labels.criteria;
-  for (const Case& c : cases) {
-    store.labels.criteria = defaults;
-    for (const auto& [k, value] : c.criteria) store.criterion(k) = value;
-    cuslabel::selectLabelCustomers(store.program.context, store.labels);
-    EXPECT_EQ(store.workFile(), c.selected) << c.name;
-  }
+  for (const Case& c : cases) EXPECT_EQ(selectedWith(store, c.criteria), c.selected) << c.name;
 }
 
 // What the form leaves in the entries after its own checks: typed dates come back as
 // MM-DD-YYYY; a window whose ends are only typed again stays inactive.
 TEST(SelectLabelCustomers, WindowsAtTheirDefaultsAreInactive) {
-  LabelTestStore store;
+  LabelScenario store;
   fillStore(store);
   store.start();
   EXPECT_EQ(store.criterion(10), "01-01-2099");
   EXPECT_EQ(store.criterion(18), "01-01");
-  cuslabel::selectLabelCustomers(store.program.context, store.labels);
+  cuslabel::selectLabelCustomers(store.context, store.labels);
   EXPECT_EQ(store.labels.selectedCount, 21);
 }
 
@@ -166,15 +168,15 @@ TEST(SelectLabelCustomers, WorkFileRecordsHoldTheKeyAndTheCustomer) {
       {"N", {"60012-4444      112  ", "60101           21   "}},
   };
   for (const KeyCase& c : keyCases) {
-    LabelTestStore store;
+    LabelScenario store;
     store.setCity(1, "A VERY LONG CITY NAME");
     store.add(1, 12, TestCustomer("ONE", "O", "1", "60012-4444"))
         .add(2, 1, TestCustomer("TWO", "T", "3", "60101"));
     store.start();
     store.criterion(1) = c.sortOrder;
-    cuslabel::selectLabelCustomers(store.program.context, store.labels);
+    cuslabel::selectLabelCustomers(store.context, store.labels);
     ASSERT_EQ(store.labels.selectedCount, 2) << c.sortOrder;
-    const platform::RecordFile& work = store.program.context.sortFile;
+    const platform::RecordFile& work = store.context.sortFile;
     EXPECT_EQ(work.recordLength(), 21);
     EXPECT_EQ(work.read(1), c.records[0]) << c.sortOrder;
     EXPECT_EQ(work.read(2), c.records[1]) << c.sortOrder;
@@ -182,13 +184,13 @@ TEST(SelectLabelCustomers, WorkFileRecordsHoldTheKeyAndTheCustomer) {
 }
 
 TEST(SelectLabelCustomers, ShowsStoreAndNumberWhileLoading) {
-  LabelTestStore store;
+  LabelScenario store;
   fillStore(store);
   store.start();
-  cuslabel::selectLabelCustomers(store.program.context, store.labels);
-  EXPECT_EQ(store.program.text(23, 1, 23), "WAIT FOR LOADING 4    1");
-  EXPECT_EQ(store.program.pairs(23, 1, 18), "555555555555555551");
-  EXPECT_TRUE(store.program.keys().finished());
+  cuslabel::selectLabelCustomers(store.context, store.labels);
+  EXPECT_EQ(store.text(23, 1, 23), "WAIT FOR LOADING 4    1");
+  EXPECT_EQ(store.pairs(23, 1, 18), "555555555555555551");
+  EXPECT_TRUE(store.keys().finished());
 }
 
 TEST(SelectLabelCustomers, ProgressTextIsTheMaskOfStoreAndNumber) {
@@ -203,22 +205,22 @@ TEST(SelectLabelCustomers, ProgressTextIsTheMaskOfStoreAndNumber) {
 }
 
 TEST(SelectLabelCustomers, EscBetweenCustomersAbandons) {
-  LabelTestStore store;
+  LabelScenario store;
   fillStore(store);
   store.start();
-  store.program.keys().idle(5).type("X\x1b");
-  EXPECT_THROW(cuslabel::selectLabelCustomers(store.program.context, store.labels),
+  store.keys().idle(5).type("X\x1b");
+  EXPECT_THROW(cuslabel::selectLabelCustomers(store.context, store.labels),
                ReportAbandoned);
   // Five looks find nothing, the sixth takes X and goes on, the seventh finds Esc before
   // customer 7 is read.
-  EXPECT_EQ(store.program.text(23, 18, 6), "1    7");
+  EXPECT_EQ(store.text(23, 18, 6), "1    7");
   EXPECT_EQ(store.labels.selectedCount, 2);
   EXPECT_EQ(store.workFile(), "1-1 1-6");  // what was selected before Esc is in the file
   EXPECT_FALSE(store.labels.labelsLoaded);
 }
 
 TEST(SelectLabelCustomers, TheSortOrdersByCityAsText) {
-  LabelTestStore store;
+  LabelScenario store;
   store.setCity(1, "ZION");
   store.setCity(2, "AURORA");
   store.setCity(3, "Aurora");
@@ -228,12 +230,66 @@ TEST(SelectLabelCustomers, TheSortOrdersByCityAsText) {
       .add(2, 2, TestCustomer("FOUR", "F", "2", "4"));
   store.start();
   store.criterion(1) = "C";
-  cuslabel::selectLabelCustomers(store.program.context, store.labels);
-  ASSERT_TRUE(cuslabel::sortLabelWorkFile(store.program.context, store.labels));
+  cuslabel::selectLabelCustomers(store.context, store.labels);
+  ASSERT_TRUE(cuslabel::sortLabelWorkFile(store.context, store.labels));
   std::string keys;
-  for (int i = 1; i <= 4; ++i) keys += store.program.context.sortFile.read(i).substr(0, 6) + "|";
+  for (int i = 1; i <= 4; ++i) keys += store.context.sortFile.read(i).substr(0, 6) + "|";
   EXPECT_EQ(keys, "AURORA|AURORA|Aurora|ZION  |");
-  EXPECT_EQ(store.program.context.sortFile.read(5)[0], '\x7f');  // the stop record
+  EXPECT_EQ(store.context.sortFile.read(5)[0], '\x7f');  // the stop record
+}
+
+// Whether the statistics test runs at all depends on the six bounds: any one of them away from
+// its default turns it on, for all three counters of the period.
+TEST(SelectLabelCustomers, AnyOneStatisticsBoundTurnsTheTestOn) {
+  LabelScenario store;
+  auto renter = [](std::string_view name, std::string_view movies, std::string_view players,
+                   std::string_view dollars) {
+    return TestCustomer(name, "PAT", "1", "60000")
+        .with(B::movieRents[3], movies)
+        .with(B::playerRents[3], players)
+        .with(B::dollarsSpent[3], dollars);
+  };
+  store.add(1, 1, renter("EVEN", "3", "3", "3"))
+      .add(1, 2, renter("NOMOVIES", "0", "3", "3"))
+      .add(1, 3, renter("MANYMOVIES", "9", "3", "3"))
+      .add(1, 4, renter("NOPLAYERS", "3", "0", "3"))
+      .add(1, 5, renter("MANYPLAYERS", "3", "9", "3"))
+      .add(1, 6, renter("NODOLLARS", "3", "3", "0"))
+      .add(1, 7, renter("BIGSPENDER", "3", "3", "9999.50"));
+  store.start();
+  const std::string all = "1-1 1-2 1-3 1-4 1-5 1-6 1-7";
+  const std::vector<Case> bounds = {
+      {"all bounds at their defaults", {}, all},
+      {"another period alone", {{22, "B"}}, all},
+      {"minimum movie rents", {{23, "1"}}, "1-1 1-3 1-4 1-5 1-6 1-7"},
+      {"maximum movie rents", {{24, "5"}}, "1-1 1-2 1-4 1-5 1-6 1-7"},
+      {"minimum player rents", {{25, "1"}}, "1-1 1-2 1-3 1-5 1-6 1-7"},
+      {"maximum player rents", {{26, "5"}}, "1-1 1-2 1-3 1-4 1-6 1-7"},
+      {"minimum dollars spent", {{27, "1"}}, "1-1 1-2 1-3 1-4 1-5 1-7"},
+      {"maximum dollars spent", {{28, "5"}}, "1-1 1-2 1-3 1-4 1-5 1-6"},
+      // The form takes whole dollars only: 9999 is not the default 9999.99.
+      {"maximum dollars spent of 9999", {{28, "9999"}}, "1-1 1-2 1-3 1-4 1-5 1-6"},
+  };
+  for (const Case& c : bounds) EXPECT_EQ(selectedWith(store, c.criteria), c.selected) << c.name;
+}
+
+// A city code is a number in two characters: "1." reads as 1 and is city 1; ".5" is no whole
+// number and no city, whatever entry 34 (the entry before city 1) holds.
+TEST(SelectLabelCustomers, OnlyWholeCityCodesNameACity) {
+  LabelScenario store;
+  store.add(1, 1, TestCustomer("POINT", "PAM", "1.", "60001"))
+      .add(1, 2, TestCustomer("HALF", "HAL", ".5", "60002"))
+      .add(1, 3, TestCustomer("ONE", "OTTO", "1", "60003"))
+      .add(1, 4, TestCustomer("TWO", "TIA", "2.", "60004"))
+      .add(1, 5, TestCustomer("ZERO", "ZOE", "0.", "60005"));
+  store.start();
+  const std::vector<Case> codes = {
+      {"defaults", {}, "1-1 1-3 1-4"},
+      {"special print on", {{34, "Y"}}, "1-1 1-3 1-4"},
+      {"city 1 left out", {{35, "N"}}, "1-4"},
+      {"city 2 left out", {{36, "N"}}, "1-1 1-3"},
+  };
+  for (const Case& c : codes) EXPECT_EQ(selectedWith(store, c.criteria), c.selected) << c.name;
 }
 
 }  // namespace

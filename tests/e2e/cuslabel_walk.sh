@@ -4,35 +4,24 @@
 # which shows the token CUSLABEL. The printout is checked for its set-up codes, its rows of two
 # labels and the city order.
 set -euo pipefail
-bin=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/tmux.sh"
 
-work=$(mktemp -d)
-trap 'e2e_stop; rm -rf "$work"' EXIT
-mkdir -p "$work/programs" "$work/tmp"
-
-"$bin/mkdemo" "$work/store" >/dev/null
-ln -s "$bin/menu" "$work/programs/menu"
-ln -s "$bin/cuslabel" "$work/programs/cuslabel"
-cat >"$work/store.conf" <<CONF
-# paths relative to this file
-data_directory = store
-program_directory = programs
-sort_directory = tmp
-printer = file:PRINTER.OUT
-message_pause = 300
-CONF
-cat >"$work/run.sh" <<RUN
-cd "$work" || exit 1
-unset QDN_HANDOVER QDN_SETTINGS XDG_RUNTIME_DIR
-export TMPDIR="$work/tmp"
-"$bin/menu" --settings store.conf
-echo "menu ended with \$?"
-RUN
+e2e_begin "$1"
+e2e_demo_store store
+e2e_link menu
+e2e_link cuslabel
+e2e_settings "$work/store.conf" \
+  "# paths relative to this file" \
+  "data_directory = store" \
+  "program_directory = programs" \
+  "sort_directory = tmp" \
+  "printer = file:PRINTER.OUT" \
+  "message_pause = 300"
+e2e_run_script menu "\"$bin/menu\" --settings store.conf"
 
 echo "the menu starts CUSLABEL on page 1"
-e2e_start "sh $work/run.sh"
+e2e_start_run
 e2e_wait_for "QDN PLUS - BACK OFFICE MENU"
 e2e_type "1"
 e2e_wait_for "PRINT CUSTOMER MAILING LABELS ROUTINE"

@@ -4,38 +4,21 @@
 # interactive shell, Esc to the escape action), the interrupt screen both ways, and Esc leaving
 # through the menu exit.
 set -euo pipefail
-bin=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/tmux.sh"
 
-work=$(mktemp -d)
-trap 'e2e_stop; rm -rf "$work"' EXIT
-
-# Development mode builds the state from the store's configuration files; these hold the right
-# number of items and nothing else.
-items() {  # count value
-  local i
-  for ((i = 0; i < $1; i++)); do echo "$2"; done
-}
-{ items 125 '"COMPANY"'; items 20 0; } >"$work/COMPANY.DTA"
-items 25 '"DAILY"' >"$work/DAILY.DTA"
-items 1688 0 >"$work/PRICES.DTA"
-items 208 '"OPTION"' >"$work/OPTIONS.DTA"
-printf 'data_directory = .\nprogram_directory = .\nprinter = file:PRINTER.OUT\n' >"$work/qdn.conf"
-cat >"$work/menu" <<'MENU'
-#!/bin/sh
-echo "menu started with $QDN_HANDOVER"
-MENU
-chmod +x "$work/menu"
-cat >"$work/run.sh" <<RUN
-cd "$work" || exit 1
-export QDN_SETTINGS="$work/qdn.conf" SHELL=/bin/sh PS1='shell> '
-"$bin/fieldcheck"
-echo "fieldcheck ended with \$?"
-RUN
+# Development mode builds the state from the store's configuration files in the work
+# directory, which is also the program directory (with a menu that only says it started).
+e2e_begin "$1"
+e2e_configuration "$work"
+e2e_settings "$work/qdn.conf" "data_directory = ." "program_directory = ." \
+  "printer = file:PRINTER.OUT"
+e2e_menu_stand_in "$work"
+e2e_run_script fieldcheck "\"$bin/fieldcheck\"" \
+  "QDN_SETTINGS=\"$work/qdn.conf\" SHELL=/bin/sh PS1='shell> '"
 
 echo "typing, Backspace, arrows and F2"
-e2e_start "sh $work/run.sh"
+e2e_start_run
 e2e_wait_for "FIELD CHECK"
 e2e_wait_for "Text: █▬▬▬▬▬▬▬▬▬▬▬▬▬▬▬▬▬▬▬▬"
 e2e_type "hello"
@@ -86,7 +69,7 @@ e2e_wait_for "menu started with /"
 e2e_stop
 
 echo "the interrupt screen"
-e2e_start "sh $work/run.sh"
+e2e_start_run
 e2e_wait_for "FIELD CHECK"
 e2e_type "abc"
 e2e_keys C-c
@@ -102,7 +85,7 @@ e2e_wait_for "fieldcheck ended with 0"
 e2e_stop
 
 echo "Esc leaves through the menu exit"
-e2e_start "sh $work/run.sh"
+e2e_start_run
 e2e_wait_for "FIELD CHECK"
 e2e_type "abc"
 e2e_keys Escape

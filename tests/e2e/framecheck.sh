@@ -3,14 +3,13 @@
 # three TERM settings, the too-small notice and the redraw, and leaving through the menu exit:
 # a missing menu gives the error screen, a present one is started with the state handed on.
 set -euo pipefail
-bin=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/tmux.sh"
 
-work=$(mktemp -d)
-trap 'e2e_stop; rm -rf "$work"' EXIT
-printf 'data_directory = .\nprogram_directory = .\nprinter = file:PRINTER.OUT\n' >"$work/qdn.conf"
-run="cd $work && QDN_SETTINGS=$work/qdn.conf $bin/framecheck"
+e2e_begin "$1"
+e2e_settings "$work/qdn.conf" "data_directory = ." "program_directory = ." \
+  "printer = file:PRINTER.OUT"
+e2e_run_script framecheck "\"$bin/framecheck\"" "QDN_SETTINGS=\"$work/qdn.conf\""
 
 expect_key() {  # tmux key name, text the program shows for it
   e2e_keys "$1"
@@ -19,7 +18,7 @@ expect_key() {  # tmux key name, text the program shows for it
 
 for term in tmux-256color screen xterm; do
   echo "TERM=$term"
-  e2e_start "$run" "$term"
+  e2e_start_run "$term"
   e2e_wait_for "QDN PLUS BACK OFFICE - SCREEN CHECK"
   screen=$(e2e_screen)
   grep -qF '══════' <<<"$screen"
@@ -43,23 +42,19 @@ for term in tmux-256color screen xterm; do
 done
 
 echo "too small, then large enough"
-E2E_ROWS=24 e2e_start "$run"
+E2E_ROWS=24 e2e_start_run
 e2e_wait_for "80 x 25"
 e2e_tmux resize-window -t "$E2E_SESSION" -x 80 -y 25
 e2e_wait_for "SCREEN CHECK"
 e2e_stop
 
 echo "leaving with the menu missing, then present"
-e2e_start "$run"
+e2e_start_run
 e2e_wait_for "SCREEN CHECK"
 e2e_keys Escape
 e2e_wait_for "ERROR DETECTED"
 e2e_wait_for "FILE NOT FOUND - $work/MENU.EX"  # the name runs on past column 80
-cat >"$work/menu" <<'MENU'
-#!/bin/sh
-echo "menu started with $QDN_HANDOVER"
-MENU
-chmod +x "$work/menu"
+e2e_menu_stand_in "$work"
 e2e_keys Enter
 e2e_wait_for "SCREEN CHECK"
 e2e_keys Escape

@@ -5,46 +5,26 @@
 # a missing program shows the error screen naming it and Enter returns to the menu; Esc leaves
 # the suite and the hand-over file goes with it.
 set -euo pipefail
-bin=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/tmux.sh"
 
-work=$(mktemp -d)
-trap 'e2e_stop; rm -rf "$work"' EXIT
-mkdir -p "$work/store/data" "$work/programs" "$work/tmp"
-
-# The store's configuration files with the right number of items and nothing else.
-items() {  # count value
-  local i
-  for ((i = 0; i < $1; i++)); do echo "$2"; done
-}
+e2e_begin "$1"
 data=$work/store/data
-{ echo '"ROUND TRIP VIDEO"'; items 124 '"COMPANY"'; items 20 0; } >"$data/COMPANY.DTA"
-items 25 '"DAILY"' >"$data/DAILY.DTA"
-items 1688 0 >"$data/PRICES.DTA"
-items 208 '"OPTION"' >"$data/OPTIONS.DTA"
-
+e2e_configuration "$data" "ROUND TRIP VIDEO"
 # The program directory: the menu itself, a stand-in and a tool in place of CUSLABEL.
-ln -s "$bin/menu" "$work/programs/menu"
-ln -s "$bin/rent" "$work/programs/rent"
-ln -s "$bin/fieldcheck" "$work/programs/cuslabel"
-cat >"$work/store/store.conf" <<CONF
-# paths relative to this file
-data_directory = data
-program_directory = ../programs
-rentals_directory = ../programs
-printer = file:PRINTER.OUT
-CONF
-cat >"$work/run.sh" <<RUN
-cd "$work" || exit 1
-unset QDN_HANDOVER QDN_SETTINGS XDG_RUNTIME_DIR
-export TMPDIR="$work/tmp"
-"$bin/menu" --settings store/store.conf
-echo "menu ended with \$?"
-RUN
+e2e_link menu
+e2e_link rent
+e2e_link fieldcheck cuslabel
+e2e_settings "$work/store/store.conf" \
+  "# paths relative to this file" \
+  "data_directory = data" \
+  "program_directory = ../programs" \
+  "rentals_directory = ../programs" \
+  "printer = file:PRINTER.OUT"
+e2e_run_script menu "\"$bin/menu\" --settings store/store.conf"
 
 echo "the menu on the store of the settings file"
-e2e_start "sh $work/run.sh"
+e2e_start_run
 e2e_wait_for "QDN PLUS - BACK OFFICE MENU"
 e2e_wait_for "1.      CUSLABEL    Customer mailing labels"
 e2e_wait_for "Store: ROUND TRIP VIDEO"

@@ -120,6 +120,80 @@ TEST(RunProgram, AMissingMenuShowsFileNotFoundAndResumesAtTheMainMenu) {
   EXPECT_TRUE(program.headless.processes.starts.empty());
 }
 
+// The exit starts a program that is missing; after Enter on the error screen the main menu
+// finds everything as it was before the exit, in the program and in the hand-over file, and
+// KEYS.FIL open again where the program opens it. Leaving once more, with the missing program
+// now there, takes the way of the exit table: MERCH entered from the rentals menu still goes
+// back to it.
+TEST(RunProgram, AFailedStartLeavesTheStateAsItWasBeforeTheExit) {
+  struct Case {
+    ProgramId id;
+    const char* slot8Before;
+    const char* missing;  // the program the exit starts
+    const char* token;    // slot 8 handed to it
+  };
+  const Case cases[] = {
+      {ProgramId::cuslabel, "F-RENT", "MENU.EXE", "CUSLABEL"},
+      {ProgramId::cusstats, "", "MENU.EXE", "MTOKF"},
+      {ProgramId::invregst, "MTOKF", "MENU.EXE", "INVREGST"},
+      {ProgramId::franlog, "INVREGST", "MENU.EXE", "MTOKA"},
+      {ProgramId::merch, "F-RENT", "RENT.EXE", ""},
+      {ProgramId::merch, "F-RENTX", "MENU.EXE", "10"},
+      {ProgramId::misclist, "10", "MENU.EXE", "MTOKE"},
+      {ProgramId::plyrlist, "MTOKE", "MENU.EXE", "MTOKE"},
+  };
+  for (const Case& c : cases) {
+    const ProgramTraits& traits = traitsOf(c.id);
+    SCOPED_TRACE(std::string(traits.programName) + " with slot 8 \"" + c.slot8Before + "\"");
+    HeadlessProgram program(c.id);
+    ProgramContext& context = program.context;
+    HandOverState& state = context.state;
+    state.menuReturnToken() = c.slot8Before;
+    state.handOverText[42] = "KEEP?";
+    state.programDirectory = "/qdn/";
+    state.rentalsDirectory() = "/rent/";
+    std::string menu = "/qdn/menu";
+    std::string rent = "/rent/rent";
+    bool rentMissing = std::string(c.missing) == "RENT.EXE";
+    auto& installed = program.headless.processes.installed;
+    installed.push_back(rentMissing ? menu : rent);
+    program.keys().press(platform::Key::typed(platform::keys::enter));
+
+    std::string message = std::string(" FILE NOT FOUND - ") + (rentMissing ? "/rent/" : "/qdn/") +
+                          c.missing + " ";
+    HandOverState before;
+    bool keysOpenBefore = false;
+    int menus = 0;
+    auto mainMenu = [&](ProgramContext& running) {
+      if (++menus == 1) {
+        before = running.state;
+        keysOpenBefore = running.keys.isOpen();
+        leaveToMenu(running);
+      }
+      EXPECT_EQ(program.text(3, 36, static_cast<int>(message.size())), message);
+      EXPECT_EQ(running.state.menuReturnToken(), c.slot8Before);
+      EXPECT_EQ(running.state.handOverText[42], "KEEP?");
+      EXPECT_TRUE(running.state == before);
+      EXPECT_TRUE(readHandOverFile(running.handOverPath) == before);
+      EXPECT_EQ(running.keys.isOpen(), keysOpenBefore);
+      EXPECT_EQ(running.keys.isOpen(), traits.opensKeysFile);
+      installed.push_back(rentMissing ? rent : menu);
+      leaveToMenu(running);
+    };
+    EXPECT_THROW(runProgram(context, mainMenu), platform::ProgramEnded);
+    EXPECT_EQ(menus, 2);
+    ASSERT_EQ(program.headless.processes.starts.size(), 1u);
+    const auto& start = program.headless.processes.starts[0];
+    EXPECT_EQ(start.path, rentMissing ? rent : menu);
+    HandOverState handed = readHandOverFile(start.handOverPath);
+    EXPECT_EQ(handed.menuReturnToken(), c.token);
+    EXPECT_EQ(handed.handOverText[42], traits.clearsSlot42 ? "" : "KEEP?");
+    handed.menuReturnToken() = before.menuReturnToken();
+    handed.handOverText[42] = before.handOverText[42];
+    EXPECT_TRUE(handed == before);
+  }
+}
+
 TEST(RunProgram, AnErrorInTheMainMenuShowsTheErrorScreenThenRestarts) {
   HeadlessProgram program;
   program.context.state.soundSetting = "OFF";

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "frame/action_tables.hpp"
 #include "frame/configuration.hpp"
@@ -36,16 +37,14 @@ Text fitted(std::string_view text, int from) {
   return Text(text.substr(0, static_cast<std::size_t>(screenWidth - from + 1)));
 }
 
-void writeAt(ProgramContext& context, int row, int pair, std::string_view text) {
-  setPair(context, pair);
-  context.console().locate(row, column);
-  context.console().write(fitted(text, column));
+void writeFitted(ProgramContext& context, int row, int pair, std::string_view text) {
+  writeAt(context, row, column, fitted(text, column), pair);
 }
 
 void writeEntry(ProgramContext& context, int row, std::string_view key, std::string_view name,
                 std::string_view description) {
   Text label = Text(key) + Text(8 - key.size(), ' ') + Text(name);
-  writeAt(context, row, 2, label + Text(20 - label.size(), ' '));
+  writeFitted(context, row, 2, label + Text(20 - label.size(), ' '));
   setPair(context, 1);
   context.console().write(description);
 }
@@ -68,10 +67,10 @@ void showMenu(ProgramContext& context, const MenuSession& session) {
   showFrame(context, "QDN PLUS - BACK OFFICE MENU", 2);
   showPrograms(context);
   const HandOverState& state = context.state;
-  writeAt(context, storeRow, 1, "Store: " + state.companyText[1]);
+  writeFitted(context, storeRow, 1, "Store: " + state.companyText[1]);
   Text data = state.dataDirectory.empty() ? Text("the current directory") : state.dataDirectory;
-  writeAt(context, storeRow + 1, 1, "Data:  " + data);
-  if (!session.returned.empty()) writeAt(context, returnedRow, 2, session.returned);
+  writeFitted(context, storeRow + 1, 1, "Data:  " + data);
+  if (!session.returned.empty()) writeFitted(context, returnedRow, 2, session.returned);
   setPair(context, 8);
   context.console().locate(23, 1);
   context.console().write("Choose a program.  [Esc] = Leave QDN Plus.");
@@ -87,9 +86,8 @@ void loadConfigurationOnce(HandOverState& state) {
   note = Text(configurationLoaded);
 }
 
-int askChoice(ProgramContext& context) {
-  context.state.functionKeyAction.fill(0);
-  for (const MenuKey& key : menuKeys) context.state.functionKeyAction[key.key] = 1;
+int askChoice(ProgramContext& context, const std::vector<OfferedKey>& keys) {
+  offerKeys(context, keys);
   FieldRequest& field = context.field;
   field = FieldRequest{};
   field.fieldType = 6;
@@ -111,25 +109,34 @@ int askChoice(ProgramContext& context) {
   throw StartNextProgram{directory, Text(program)};
 }
 
-ActionTables menuActions(MenuSession& session) {
+// The stand-ins by function key, each with action number 1.
+std::vector<OfferedKey> standInKeys(MenuSession& session) {
+  std::vector<OfferedKey> keys;
+  for (const MenuKey& key : menuKeys)
+    keys.push_back({key.key, 1, "", [&session, key](ProgramContext& context) {
+                      HandOverState& state = context.state;
+                      Text directory = key.fromRentalsDirectory ? state.rentalsDirectory()
+                                                                : state.programDirectory;
+                      startChosen(context, session, key.program, directory);
+                    }});
+  return keys;
+}
+
+ActionTables menuActions(const std::vector<OfferedKey>& keys) {
   ActionTables tables;
   tables.onEscape(1, [](ProgramContext&) { throw EndProgram{0}; });
-  for (const MenuKey& key : menuKeys)
-    tables.onKey(key.key, 1, [&session, key](ProgramContext& context) {
-      HandOverState& state = context.state;
-      Text directory = key.fromRentalsDirectory ? state.rentalsDirectory() : state.programDirectory;
-      startChosen(context, session, key.program, directory);
-    });
+  addKeyActions(tables, keys);
   return tables;
 }
 
 void mainMenu(ProgramContext& context, MenuSession& session) {
   loadConfigurationOnce(context.state);
-  ActionTables tables = menuActions(session);
+  std::vector<OfferedKey> keys = standInKeys(session);
+  ActionTables tables = menuActions(keys);
   showMenu(context, session);
   for (;;) {
     try {
-      int choice = askChoice(context);
+      int choice = askChoice(context, keys);
       if (choice < 1 || choice > static_cast<int>(backOfficePrograms.size())) continue;
       ProgramId id = backOfficePrograms[static_cast<std::size_t>(choice - 1)].id;
       startChosen(context, session, traitsOf(id).programName, context.state.programDirectory);

@@ -7,8 +7,7 @@
 
 namespace qdn {
 
-inline constexpr ProgramTraits menuTraits{
-    ProgramId::sibling, "MENU.EXE", true, false, true, false, 21, false, false, false, "", ""};
+inline constexpr ProgramTraits menuTraits{.programName = "MENU.EXE", .opensKeysFile = false};
 
 // Slots of handOverText that no program gives a role, so that every program hands them on
 // unchanged: the menu keeps its own notes there while the programs it started run.

@@ -16,8 +16,10 @@ namespace {
 constexpr std::string_view exitTitle = "PROCEEDING TO MAIN MENU";
 
 constexpr ProgramTraits standInTraits(std::string_view programName, std::string_view token) {
-  return {ProgramId::sibling, programName, true, false, true, false, 21, false, false, false,
-          exitTitle,          token};
+  return {.programName = programName,
+          .opensKeysFile = false,
+          .exitTitle = exitTitle,
+          .exitToken = token};
 }
 
 constexpr std::array<StandIn, 3> table{{

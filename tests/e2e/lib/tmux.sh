@@ -1,6 +1,16 @@
 # Helpers for end-to-end checks of the real binaries in a detached tmux session of 80 x 25.
-# Source it, then: e2e_start 'COMMAND'; e2e_keys Escape; e2e_wait_for 'TEXT'; e2e_screen.
-# Every session has a private socket and is killed by that socket when the script exits.
+# Source it, then set up the walk's own directory and start the session:
+#   e2e_begin "$1"                      $bin (the binaries) and a fresh work directory $work
+#   e2e_demo_store store                a complete demo store made by mkdemo, or
+#   e2e_configuration DIR [COMPANY]     only the configuration files a store must have
+#   e2e_link menu [AS]                  a binary linked into $work/programs
+#   e2e_menu_stand_in DIR               a menu that only says it was started
+#   e2e_settings FILE LINE...           a settings file
+#   e2e_run_script NAME 'COMMAND' [ENV] $work/run.sh, the command the session runs
+#   e2e_start_run [TERM]                the session on run.sh
+# then: e2e_keys Escape; e2e_type 'text'; e2e_wait_for 'TEXT'; e2e_screen.
+# Every session has a private socket and is killed by that socket when the script exits; the
+# work directory goes with it.
 
 E2E_SOCKET=$(mktemp -u /tmp/qdn-e2e-XXXXXX)
 E2E_SESSION=qdn
@@ -14,6 +24,71 @@ e2e_stop() {
   rm -f "$E2E_SOCKET"
 }
 trap e2e_stop EXIT
+
+# e2e_begin BINARIES: $bin, the directory of the built binaries, and $work, a fresh directory
+# with programs/ (the program directory) and tmp/ (the temporary directory of the run); both
+# the session and $work are gone when the script exits.
+e2e_begin() {
+  bin=$(cd "$1" && pwd)
+  work=$(mktemp -d)
+  mkdir -p "$work/programs" "$work/tmp"
+  trap 'e2e_stop; rm -rf "$work"' EXIT
+}
+
+# e2e_demo_store DIR: the demo store of mkdemo in $work/DIR.
+e2e_demo_store() { "$bin/mkdemo" "$work/$1" >/dev/null; }
+
+# e2e_items COUNT VALUE: the value on COUNT lines.
+e2e_items() {
+  local i
+  for ((i = 0; i < $1; i++)); do echo "$2"; done
+}
+
+# e2e_configuration DIR [COMPANY]: the four configuration files of a store in DIR, with the
+# number of items each must have and nothing else; the company name first.
+e2e_configuration() {
+  local dir=$1 company=${2:-COMPANY}
+  mkdir -p "$dir"
+  { echo "\"$company\""; e2e_items 124 '"COMPANY"'; e2e_items 20 0; } >"$dir/COMPANY.DTA"
+  e2e_items 25 '"DAILY"' >"$dir/DAILY.DTA"
+  e2e_items 1688 0 >"$dir/PRICES.DTA"
+  e2e_items 208 '"OPTION"' >"$dir/OPTIONS.DTA"
+}
+
+# e2e_link BINARY [AS]: $work/programs/AS (BINARY when not given) links to the built binary.
+e2e_link() { ln -s "$bin/$1" "$work/programs/${2:-$1}"; }
+
+# e2e_menu_stand_in DIR: a menu in DIR that only says it was started, with its hand-over file.
+e2e_menu_stand_in() {
+  cat >"$1/menu" <<'MENU'
+#!/bin/sh
+echo "menu started with $QDN_HANDOVER"
+MENU
+  chmod +x "$1/menu"
+}
+
+# e2e_settings FILE LINE...: a settings file of these lines.
+e2e_settings() {
+  local file=$1
+  shift
+  printf '%s\n' "$@" >"$file"
+}
+
+# e2e_run_script NAME COMMAND [ENVIRONMENT]: $work/run.sh, which runs COMMAND in $work with no
+# hand-over file or settings from outside, $work/tmp as the temporary directory and the
+# variables of ENVIRONMENT ("A=1 B=2"), then says "NAME ended with STATUS".
+e2e_run_script() {
+  cat >"$work/run.sh" <<RUN
+cd "$work" || exit 1
+unset QDN_HANDOVER QDN_SETTINGS XDG_RUNTIME_DIR
+export TMPDIR="$work/tmp" ${3:-}
+$2
+echo "$1 ended with \$?"
+RUN
+}
+
+# e2e_start_run [TERM]: the session on $work/run.sh.
+e2e_start_run() { e2e_start "sh $work/run.sh" "${1:-}"; }
 
 # e2e_start COMMAND [TERM]: the command in a new session, TERM as given (tmux-256color).
 e2e_start() {

@@ -1,0 +1,112 @@
+// The pass over the customer files and the way back from a work file: which stores and numbers
+// a run reads, in what order, what Esc does, and which store's files a customer is read from.
+#include "records/customer_pass.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/control_flow.hpp"
+#include "frame/numbers.hpp"
+#include "records/layout_file.hpp"
+#include "support/headless_program.hpp"
+
+namespace qdn {
+namespace {
+
+// Customer n of store s is named "S<s>N<n>".
+struct Stores {
+  testing::HeadlessProgram program;
+
+  Stores() {
+    HandOverState& state = program.context.state;
+    for (int store = firstStore; store <= lastStore; ++store) {
+      LayoutFile<CustomerAddressRecord> address;
+      address.open(state, customerFileName(state, CustomerFileKind::address, store));
+      for (int n = 1; n <= 3; ++n) {
+        CustomerAddressRecord record;
+        record.setText(record.lastName, "S" + std::to_string(store) + "N" + std::to_string(n));
+        address.write(n, record);
+      }
+    }
+  }
+  std::string nameIn(const CustomerFiles& files, int n) const {
+    return trimRight(files.readAddress(n).text(CustomerAddressRecord::lastName));
+  }
+};
+
+TEST(StoreRanges, AllStoresOrOneStoreWithItsRange) {
+  HighestNumbers highest{0, 120, 345, 0, 9999};
+  auto text = [](const std::vector<StoreRange>& ranges) {
+    std::string list;
+    for (const StoreRange& r : ranges)
+      list += std::to_string(r.store) + ":" + std::to_string(r.first) + "-" +
+              std::to_string(r.last) + " ";
+    return list;
+  };
+  EXPECT_EQ(text(storeRangesOf("A", "5", "7", highest)), "1:1-120 2:1-345 3:1-0 4:1-9999 ");
+  EXPECT_EQ(text(storeRangesOf("2", "5", "7", highest)), "2:5-7 ");
+  EXPECT_EQ(text(storeRangesOf("4", "", "12345", highest)), "4:0-9999 ");
+}
+
+TEST(CustomerRefs, StoreDigitAndNumberSideBySideAndBack) {
+  struct Case {
+    int store, customer;
+    std::string ref;
+  };
+  for (const Case& c : {Case{2, 57, "257"}, Case{1, 1234, "11234"}, Case{4, 1, "41"}}) {
+    EXPECT_EQ(customerRefOf(c.store, c.customer), c.ref);
+    CustomerRef back = customerRefFrom(c.ref + std::string(5 - c.ref.size(), ' '));
+    EXPECT_EQ(back.store, c.store) << c.ref;
+    EXPECT_EQ(back.customer, c.customer) << c.ref;
+  }
+  CustomerRef blank = customerRefFrom("     ");
+  EXPECT_EQ(blank.store, 0);
+  EXPECT_EQ(blank.customer, 0);
+}
+
+TEST(CustomerPass, ReadsEveryRangeInOrderFromItsStoresFiles) {
+  Stores stores;
+  CustomerFiles files;
+  std::vector<std::string> seen;
+  CustomerPassSteps steps;
+  steps.startStore = [&](const StoreRange& r) { seen.push_back("store " + std::to_string(r.store)); };
+  steps.progress = [&](const StoreRange&, int n) { seen.push_back("at " + std::to_string(n)); };
+  steps.visit = [&](const StoreRange& r, int n, const CustomerFiles& open) {
+    EXPECT_EQ(stores.program.context.state.storeNumberText, std::to_string(r.store));
+    seen.push_back(stores.nameIn(open, n));
+  };
+  passOverCustomers(stores.program.context, files, {{3, 2, 3}, {1, 1, 1}}, steps);
+  EXPECT_EQ(seen, (std::vector<std::string>{"store 3", "at 2", "S3N2", "at 3", "S3N3", "store 1",
+                                            "at 1", "S1N1"}));
+  EXPECT_EQ(files.openStore(), 1);
+}
+
+TEST(CustomerPass, EscBetweenCustomersAbandonsOtherKeysAreTaken) {
+  Stores stores;
+  stores.program.keys().type("x").idle(1).type("\x1b");
+  CustomerFiles files;
+  int visited = 0;
+  CustomerPassSteps steps;
+  steps.visit = [&](const StoreRange&, int, const CustomerFiles&) { ++visited; };
+  EXPECT_THROW(passOverCustomers(stores.program.context, files, {{2, 1, 3}}, steps),
+               ReportAbandoned);
+  EXPECT_EQ(visited, 2);
+}
+
+// Going back to a store whose files are already open makes them current again, digit and all.
+TEST(StoreFiles, EachCustomerIsReadFromItsOwnStoreWhateverCameBefore) {
+  Stores stores;
+  StoreFiles files;
+  HandOverState& state = stores.program.context.state;
+  const std::vector<std::pair<int, int>> order = {{1, 1}, {2, 3}, {1, 2}, {4, 1}, {2, 2}};
+  for (auto [store, n] : order) {
+    const CustomerFiles& open = files.filesOf(state, store);
+    EXPECT_EQ(state.storeNumberText, std::to_string(store));
+    EXPECT_EQ(stores.nameIn(open, n), "S" + std::to_string(store) + "N" + std::to_string(n));
+  }
+}
+
+}  // namespace
+}  // namespace qdn
