@@ -57,6 +57,7 @@ struct ReportVariables {
   int wideReport = 0;
   int skipReadyWait = 0;
   Text reportDestination;  // "M" or "P"
+  int headerRuleWidth = 0;  // of the last page header of the program's run; 0 before the first
   bool printingStarted = false;
 };
 

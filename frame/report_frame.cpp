@@ -138,6 +138,7 @@ void pollPrintKeys(ProgramContext& context, const PrintKeyRules& rules) {
 void printPageHeader(ProgramContext& context) {
   const ReportVariables& report = context.report;
   int width = report.wideReport == 1 ? 131 : 79;
+  context.report.headerRuleWidth = width;
   std::string rule(static_cast<std::size_t>(width), '=');
   printLine(context, rule);
   printLine(context, centreText(context.state.companyText[1], width));

@@ -31,6 +31,7 @@ void holdPrinting(ProgramContext& context, const PrintKeyRules& rules);
 
 // The header of a page, 131 columns wide when report.wideReport is 1, else 79: a rule, the
 // store name, the date and "Page Number: ", the title, the subtitle unless it is empty, a rule.
+// The width stays in report.headerRuleWidth.
 void printPageHeader(ProgramContext& context);
 
 }  // namespace qdn

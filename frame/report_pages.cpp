@@ -10,11 +10,6 @@ namespace {
 
 constexpr int narrowPageWidth = 79;
 
-// The width printPageHeader gives its rules.
-int headerWidthOf(const ProgramContext& context) {
-  return context.report.wideReport == 1 ? 131 : narrowPageWidth;
-}
-
 }  // namespace
 
 void PrinterOutput::line(std::string_view text) { printLine(context_, text); }
@@ -67,15 +62,10 @@ void ReportBlock::writeTo(ReportOutput& output) const {
 
 PageWriter::PageWriter(ProgramContext& context, ReportOutput& output, const PageRules& rules,
                        std::vector<std::string> headings)
-    : PageWriter(context, output, rules, std::move(headings), ownRuleWidth_) {}
-
-PageWriter::PageWriter(ProgramContext& context, ReportOutput& output, const PageRules& rules,
-                       std::vector<std::string> headings, int& headerRuleWidth)
     : context_(context),
       output_(output),
       rules_(rules),
       headings_(std::move(headings)),
-      headerRuleWidth_(headerRuleWidth),
       lineCounter_(rules.lineCounterStart) {}
 
 void PageWriter::line(std::string_view text) {
@@ -100,7 +90,6 @@ void PageWriter::pageTop() {
     if (rules_.numbering == PageNumbering::byPageTop)
       context_.report.pageNumber = static_cast<Number>(pagesBegun_);
     printPageHeader(context_);
-    headerRuleWidth_ = headerWidthOf(context_);
     if (rules_.emptyLineAfterHeader) output_.line({});
   }
   for (const std::string& heading : headings_) output_.line(heading);
@@ -117,7 +106,8 @@ void PageWriter::pageEnd(const PageEnd& end) {
     output_.formFeed();
     return;
   }
-  int width = rules_.ruleWidth == RuleWidth::narrowPage ? narrowPageWidth : headerRuleWidth_;
+  int width = rules_.ruleWidth == RuleWidth::narrowPage ? narrowPageWidth
+                                                        : context_.report.headerRuleWidth;
   if (end.emptyLineFirst) output_.line({});
   output_.line(std::string(static_cast<std::size_t>(width), '='));
   output_.line({});

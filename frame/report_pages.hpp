@@ -159,12 +159,10 @@ inline constexpr PageRules ownPages{
 // report go to the printer whatever the output: a report with page headers prints.
 class PageWriter : public ReportOutput {
  public:
+  // The listings' closing rule is as wide as the last header of the program's run, an earlier
+  // report's or none (report.headerRuleWidth).
   PageWriter(ProgramContext& context, ReportOutput& output, const PageRules& rules,
              std::vector<std::string> headings = {});
-  // With the program's header rule width, which outlives one report (the listings' closing
-  // rule is as wide as the last header of the program's run, an earlier report's or none).
-  PageWriter(ProgramContext& context, ReportOutput& output, const PageRules& rules,
-             std::vector<std::string> headings, int& headerRuleWidth);
   PageWriter(const PageWriter&) = delete;
   PageWriter& operator=(const PageWriter&) = delete;
 
@@ -190,8 +188,6 @@ class PageWriter : public ReportOutput {
   ReportOutput& output_;
   PageRules rules_;
   std::vector<std::string> headings_;
-  int ownRuleWidth_ = 0;
-  int& headerRuleWidth_;
   int lineCounter_;
   int pagesBegun_ = 0;
 };

@@ -153,15 +153,13 @@ struct Listing : Report {
   void print(int linesPerInch, bool headings, int unitCount) {
     PrinterOutput printer(context());
     PageWriter pages(context(), printer, listingPages(linesPerInch, headings),
-                     headings ? listingHeadings : std::vector<std::string>{}, headerRuleWidth);
+                     headings ? listingHeadings : std::vector<std::string>{});
     for (int i = 1; i <= unitCount; ++i) {
       pages.pollKeys();
       pages.line("Unit " + std::to_string(i));
     }
     pages.close();
   }
-
-  int headerRuleWidth = 0;  // the program's, for its whole run
 };
 
 TEST(ListingPages, PageLengthAndHeadingsDecideWhereAPageEnds) {
