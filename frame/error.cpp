@@ -15,6 +15,7 @@ int errorNumberOf(Failure failure) {
     case Failure::fileNotFound: return errors::fileNotFound;
     case Failure::diskFull: return errors::diskFull;
     case Failure::inputPastEnd: return errors::inputPastEnd;
+    case Failure::tooLarge: return errors::outOfMemory;  // no such file would fit
     case Failure::deviceTimeout: return errors::deviceTimeout;
     case Failure::deviceFault: return errors::deviceFault;
     case Failure::outOfPaper: return errors::outOfPaper;
@@ -23,7 +24,10 @@ int errorNumberOf(Failure failure) {
     case Failure::notReady: return errors::diskNotReady;
     case Failure::mediaError: return errors::diskMediaError;
     case Failure::pathNotFound: return errors::pathNotFound;
-    case Failure::accessDenied: return errors::pathFileAccess;
+    case Failure::accessDenied:
+    case Failure::notRegularFile:
+    case Failure::foreignOwner:
+    case Failure::writableByOthers: return errors::pathFileAccess;
     case Failure::other: return errors::unknown;
   }
   return errors::unknown;
@@ -36,7 +40,8 @@ ProgramError toProgramError(const platform::PlatformError& error) {
 std::string errorMessage(int number, const std::string& fileName) {
   switch (number) {
     case errors::overflow: return " OVERFLOW ";
-    case errors::outOfMemory: return " OUT OF MEMORY ";
+    case errors::outOfMemory:
+      return fileName.empty() ? " OUT OF MEMORY " : " OUT OF MEMORY - " + fileName + " ";
     case errors::divisionByZero: return " DIVISION BY ZERO ";
     case errors::outOfStringSpace: return " OUT OF STRING SPACE ";
     case errors::deviceTimeout: return " DEVICE TIMEOUT ";
@@ -49,7 +54,14 @@ std::string errorMessage(int number, const std::string& fileName) {
     case errors::writeProtected: return " DISK WRITE PROTECT ";
     case errors::diskNotReady: return " DISK NOT READY - " + fileName + " ";
     case errors::diskMediaError: return " DISK MEDIA ERROR - " + fileName + " ";
-    default: return "";
+    default: break;
+  }
+  // Past the table, a failure of a file still names it.
+  if (fileName.empty()) return "";
+  switch (number) {
+    case errors::pathFileAccess: return " PATH/FILE ACCESS ERROR - " + fileName + " ";
+    case errors::pathNotFound: return " PATH NOT FOUND - " + fileName + " ";
+    default: return " FILE - " + fileName + " ";
   }
 }
 

@@ -24,7 +24,7 @@ inline constexpr int deviceUnavailable = 68;
 inline constexpr int writeProtected = 70;
 inline constexpr int diskNotReady = 71;
 inline constexpr int diskMediaError = 72;
-// Outside the message table: the screen shows the number alone.
+// Outside the message table: the screen shows the number, and the file when there is one.
 inline constexpr int pathFileAccess = 75;
 inline constexpr int pathNotFound = 76;
 inline constexpr int unknown = 99;
@@ -46,7 +46,8 @@ class ProgramError : public std::runtime_error {
 int errorNumberOf(platform::Failure failure);
 ProgramError toProgramError(const platform::PlatformError& error);
 
-// The message the error screen writes after the numbers ("" for numbers outside the table).
+// The message the error screen writes after the numbers: for a number outside the table, the
+// file alone when one is named, else "".
 std::string errorMessage(int number, const std::string& fileName);
 
 }  // namespace qdn

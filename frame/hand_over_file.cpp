@@ -5,7 +5,9 @@
 // checksum.
 #include "frame/hand_over_file.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,12 +15,15 @@
 #include <array>
 #include <bit>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "frame/error.hpp"
+#include "platform/file_checks.hpp"
 
 namespace qdn {
 
@@ -264,6 +269,100 @@ std::vector<std::string> temporaryDirectories() {
   return directories;
 }
 
+// --- names, and the files left behind ---
+
+// "qdn-handover-1000-4711-": the user, then the process of the chain. A chain of programs
+// hands over by exec, so the process lives as long as the chain; a file whose process is gone
+// was left behind by a chain that was killed.
+std::string userPrefix() { return "qdn-handover-" + std::to_string(::geteuid()) + "-"; }
+
+// The process in a name of this user's prefix; 0 when the rest is not "<pid>-...".
+pid_t processInName(std::string_view rest) {
+  pid_t pid = 0;
+  std::size_t digits = 0;
+  for (; digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9'; ++digits) {
+    if (pid > 99999999) return 0;
+    pid = pid * 10 + (rest[digits] - '0');
+  }
+  return digits > 0 && digits < rest.size() && rest[digits] == '-' ? pid : 0;
+}
+
+bool processGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// A file of this user's prefix whose process no longer runs, if it is this user's regular file.
+void removeIfStale(int directory, const char* name, std::string_view prefix) {
+  std::string_view entry(name);
+  if (!entry.starts_with(prefix)) return;
+  pid_t pid = processInName(entry.substr(prefix.size()));
+  if (pid <= 0 || pid == ::getpid() || !processGone(pid)) return;
+  struct stat info {};
+  if (::fstatat(directory, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return;
+  if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) ::unlinkat(directory, name, 0);
+}
+
+void removeStaleFiles(const std::string& directoryPath) {
+  DIR* directory = ::opendir(directoryPath.c_str());
+  if (directory == nullptr) return;
+  std::string prefix = userPrefix();
+  while (const dirent* entry = ::readdir(directory))
+    removeIfStale(::dirfd(directory), entry->d_name, prefix);
+  ::closedir(directory);
+}
+
+// --- deletion on a signal ---
+
+// A hang-up, a termination or an interrupt from outside (the terminal's Ctrl-C arrives as a
+// key) deletes the guarded file, then takes the course it would have taken: the handler from
+// before runs (ncurses puts the terminal back), or the default ends the process. The path is
+// changed only with these signals blocked, so the handler never sees half of one.
+constexpr std::array<int, 3> endingSignals{SIGHUP, SIGTERM, SIGINT};
+std::array<char, PATH_MAX> guardedPath{};
+volatile std::sig_atomic_t pathGuarded = 0;
+std::array<struct sigaction, endingSignals.size()> actionsBefore{};
+bool handlersInstalled = false;
+
+void onEndingSignal(int number) {
+  int saved = errno;
+  if (pathGuarded != 0) ::unlink(guardedPath.data());
+  pathGuarded = 0;
+  for (std::size_t i = 0; i < endingSignals.size(); ++i)
+    if (endingSignals[i] == number) ::sigaction(number, &actionsBefore[i], nullptr);
+  ::raise(number);  // blocked until this returns, then taken by the action from before
+  errno = saved;
+}
+
+// A signal ignored (a program started by nohup) stays ignored: it ends nothing.
+void installHandlers() {
+  if (handlersInstalled) return;
+  handlersInstalled = true;
+  for (std::size_t i = 0; i < endingSignals.size(); ++i) {
+    struct sigaction action {};
+    action.sa_handler = onEndingSignal;
+    sigemptyset(&action.sa_mask);
+    for (int other : endingSignals) sigaddset(&action.sa_mask, other);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(endingSignals[i], &action, &actionsBefore[i]);
+    if (actionsBefore[i].sa_handler == SIG_IGN)
+      ::sigaction(endingSignals[i], &actionsBefore[i], nullptr);
+  }
+}
+
+class EndingSignalsBlocked {
+ public:
+  EndingSignalsBlocked() {
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (int number : endingSignals) sigaddset(&blocked, number);
+    ::pthread_sigmask(SIG_BLOCK, &blocked, &before_);
+  }
+  ~EndingSignalsBlocked() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  EndingSignalsBlocked(const EndingSignalsBlocked&) = delete;
+  EndingSignalsBlocked& operator=(const EndingSignalsBlocked&) = delete;
+
+ private:
+  sigset_t before_{};
+};
+
 }  // namespace
 
 std::uint32_t handOverChecksum(std::string_view bytes) {
@@ -301,18 +400,49 @@ HandOverState readHandOverFile(const std::string& path) {
   Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.get() < 0) throw HandOverFileError(what + " cannot be opened: " + std::strerror(errno));
   checkPrivate(file.get(), what);
+  // The file is a few KB; one of gigabytes is refused before a byte of it is read.
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0)
+    throw HandOverFileError(what + " cannot be read: " + std::strerror(errno));
+  if (static_cast<unsigned long long>(info.st_size) > platform::wholeFileCap)
+    throw HandOverFileError(what + " is larger than " + std::to_string(platform::wholeFileCap) +
+                            " bytes, far more than a hand-over file holds; it is not used");
   return decode(readAll(file.get(), what), what);
 }
 
+// The files of chains killed before they could delete theirs go first.
 std::string createHandOverFile(const HandOverState& state) {
   std::string pattern;
   int error = 0;
-  for (const std::string& directory : temporaryDirectories()) {
-    pattern = directory + "/qdn-handover-XXXXXX";
-    if (createWith(pattern, state)) return pattern;
+  std::string name = userPrefix() + std::to_string(::getpid()) + "-XXXXXX";
+  std::vector<std::string> directories = temporaryDirectories();
+  for (const std::string& directory : directories) removeStaleFiles(directory);
+  for (const std::string& directory : directories) {
+    pattern = directory + "/" + name;
+    if (createWith(pattern, state)) {
+      guardHandOverFile(pattern);
+      return pattern;
+    }
     error = errno;
   }
   failWriting(pattern, error);
+}
+
+void guardHandOverFile(const std::string& path) {
+  EndingSignalsBlocked blocked;
+  installHandlers();
+  pathGuarded = 0;
+  if (path.empty() || path.size() >= guardedPath.size()) return;
+  std::copy(path.begin(), path.end(), guardedPath.begin());
+  guardedPath[path.size()] = '\0';
+  pathGuarded = 1;
+}
+
+void deleteHandOverFile(const std::string& path) {
+  if (path.empty()) return;
+  EndingSignalsBlocked blocked;
+  if (pathGuarded != 0 && path == guardedPath.data()) pathGuarded = 0;
+  ::unlink(path.c_str());
 }
 
 }  // namespace qdn

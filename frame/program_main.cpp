@@ -35,18 +35,26 @@ int programMain(const ProgramTraits& traits, const MainMenu& mainMenu,
   try {
     start = loadStart(configuration);
   } catch (const std::exception& failure) {
+    // No screen yet: one line, naming the file that stopped the start.
     std::fprintf(stderr, "%s: %s\n", std::string(traits.programName).c_str(), failure.what());
-    return 2;
+    return 1;
   }
+  // Handing over never comes back here (the next program replaces this one): every return
+  // ends the chain, and the hand-over file goes with it.
+  std::string handOverPath = start.handOverPath;
+  int status = 2;
   try {
     platform::TerminalPlatform terminal(start.state.station.printerDestination, false);
+    guardHandOverFile(handOverPath);  // after ncurses, whose handlers put the terminal back
     ProgramContext context(terminal.platform(), std::move(start.state), traits);
-    context.handOverPath = start.handOverPath;
-    return runProgram(context, mainMenu);
+    context.handOverPath = handOverPath;
+    status = runProgram(context, mainMenu);
+    handOverPath = context.handOverPath;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s: %s\n", std::string(traits.programName).c_str(), failure.what());
-    return 2;
   }
+  deleteHandOverFile(handOverPath);
+  return status;
 }
 
 }  // namespace qdn

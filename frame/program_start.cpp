@@ -74,8 +74,12 @@ void replaceBy(ProgramContext& context, const StartNextProgram& next) {
   try {
     context.platform.processes.replaceWith(executablePath(next.directory, next.name),
                                            displayName, context.handOverPath);
-  } catch (const platform::PlatformError&) {
+  } catch (const platform::PlatformError& error) {
     context.console().resume();
+    // A program that is there but may not be trusted says why, naming what it refused.
+    using platform::Failure;
+    if (error.failure() == Failure::foreignOwner || error.failure() == Failure::writableByOthers)
+      throw toProgramError(error);
     throw ProgramError(errors::fileNotFound, displayName);
   }
 }

@@ -1,6 +1,8 @@
 // Printer output of the reports, through the printer of the platform.
 #include "frame/report_printer.hpp"
 
+#include <optional>
+
 #include "frame/control_flow.hpp"
 #include "platform/platform_error.hpp"
 
@@ -10,6 +12,13 @@ namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
 constexpr std::string_view formFeed = "\x0c";
+
+// While the printer hands a job over (a spool command still at work), Esc gives the job up;
+// other keys are dropped, as they are between printed lines.
+bool keepsWaitingForPrinter(ProgramContext& context) {
+  std::optional<platform::Key> key = context.keyboard().check();
+  return !key || *key != platform::Key::typed(platform::keys::escape);
+}
 
 // After a failure the job is of no use, but the sink must let go of it; a second failure
 // would only hide the first.
@@ -47,7 +56,7 @@ void setUpPrinter(ProgramContext& context, const PrinterSetUp& setUp) {
 
 void endPrintJob(ProgramContext& context) {
   context.report.printingStarted = false;
-  context.platform.printer.endJob();
+  context.platform.printer.endJob([&context] { return keepsWaitingForPrinter(context); });
 }
 
 void runPrintJob(ProgramContext& context, const std::function<void()>& report) {

@@ -32,7 +32,8 @@ struct PrinterSetUp {
 void setUpPrinter(ProgramContext& context, const PrinterSetUp& setUp);
 
 // Hands the job over (a spooled job is only then printed). Throws the PlatformError when the
-// job did not get through: a report is never taken as printed before this has returned.
+// job did not get through: a report is never taken as printed before this has returned. Esc
+// while the printer is still at the job gives it up (a device timeout).
 void endPrintJob(ProgramContext& context);
 
 // Runs a printed report as one printer job. When the report ends, or is abandoned by Esc, the

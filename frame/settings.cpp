@@ -6,18 +6,22 @@
 
 #include "frame/password_hash.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string_view>
 
 #include "frame/configuration.hpp"
+#include "frame/password_levels.hpp"
+#include "platform/file_checks.hpp"
+#include "platform/platform_error.hpp"
 
 namespace qdn {
 
@@ -92,7 +96,7 @@ struct Option {
   void (*store)(Settings&, const Value&);
 };
 
-constexpr std::array<Option, 13> options{{
+constexpr std::array<Option, 14> options{{
     {"data_directory", [](Settings& s, const Value& v) { s.dataDirectory = v.directory(); }},
     {"program_directory", [](Settings& s, const Value& v) { s.programDirectory = v.directory(); }},
     {"sort_directory", [](Settings& s, const Value& v) { s.sortDirectory = v.directory(); }},
@@ -121,6 +125,14 @@ constexpr std::array<Option, 13> options{{
          v.fail("the value must be a hash made by menu --hash-password");
        s.masterPassword = v.text;
      }},
+    {"password_levels",
+     [](Settings& s, const Value& v) {
+       try {
+         s.passwordLevel = passwordLevelsFrom(v.text);
+       } catch (const std::invalid_argument& error) {
+         v.fail(error.what());
+       }
+     }},
     {"message_pause", [](Settings& s, const Value& v) { s.messagePause = v.count(); }},
     {"keyboard_idle_limit", [](Settings& s, const Value& v) { s.keyboardIdleLimit = v.count(); }},
 }};
@@ -143,19 +155,35 @@ PrinterCodeSet printerCodeSet(const std::string& name) {
   throw std::invalid_argument("unknown printer code set \"" + name + "\"");
 }
 
+// The file decides which printer command runs and where programs come from, so it is read only
+// when nobody but the user (or root) could have written it, and only when it is a regular file
+// of a sensible size.
+std::string settingsText(const std::string& path) {
+  try {
+    int fd = platform::openRegular(path, O_RDONLY);
+    struct Closed {
+      int fd;
+      ~Closed() { ::close(fd); }
+    } closed{fd};
+    platform::checkTrusted(fd, path);
+    return platform::readCapped(fd, path);
+  } catch (const platform::PlatformError& error) {
+    throw std::runtime_error("the settings file " + std::string(error.what()));
+  }
+}
+
 }  // namespace
 
 Settings readSettings(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file)
-    throw std::runtime_error("the settings file " + path + " cannot be read: " +
-                             std::strerror(errno));
+  std::string text = settingsText(path);
   Settings settings;
   Value value{{}, fs::absolute(path).parent_path(), {}};
-  std::string line;
-  for (int number = 1; std::getline(file, line); ++number) {
+  std::size_t start = 0;
+  for (int number = 1; start < text.size(); ++number) {
+    std::size_t end = std::min(text.find('\n', start), text.size());
     value.where = path + ":" + std::to_string(number);
-    readLine(settings, line, value);
+    readLine(settings, text.substr(start, end - start), value);
+    start = end + 1;
   }
   return settings;
 }
@@ -184,6 +212,7 @@ HandOverState stationState(const Settings& settings) {
   state.keyboardIdleLimit = settings.keyboardIdleLimit;
   state.station.printerDestination = settings.printerDestination;
   state.station.masterPassword = settings.masterPassword;
+  state.passwordLevel = settings.passwordLevel;
   return state;
 }
 

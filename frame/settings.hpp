@@ -3,16 +3,20 @@
 // a program started without hand-over state reads the same file (development mode).
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
 #include "frame/hand_over_state.hpp"
+#include "platform/directory.hpp"
 
 namespace qdn {
 
 struct Settings {
   std::string dataDirectory;      // prefix before data file names ("" = current directory)
-  std::string programDirectory;   // prefix before program names
+  // Prefix before program names: by default the directory of the running program, where the
+  // suite's programs are built, never the current directory, where anyone may have put a menu.
+  std::string programDirectory = platform::executableDirectory();
   std::string sortDirectory;      // prefix before SORT.HLD
   std::optional<std::string> rentalsDirectory;  // prefix before RENT.EXE; else the programs'
   std::string stationNumber = "1";
@@ -22,12 +26,15 @@ struct Settings {
   std::string printerDestination = "file:PRINTER.OUT";
   std::string printerCodes = "standard";  // or "second"
   std::string masterPassword;
+  std::array<Text, 61> passwordLevel{};  // password level of protected function k (1..60)
   float messagePause = 2000;
   float keyboardIdleLimit = 100;
 };
 
 // Reads a settings file; unknown names and malformed lines throw std::invalid_argument naming
-// the file, the line and the problem; a file that cannot be read throws std::runtime_error.
+// the file, the line and the problem; a file that cannot be read, is not a regular file, is
+// past the size cap, or is owned or writable by another user than this one (or root), as is
+// its directory, throws std::runtime_error naming the file and why.
 // Relative paths are taken from the settings file's own directory.
 Settings readSettings(const std::string& path);
 // The settings file of development mode: $QDN_SETTINGS, else ./qdn.conf when it exists, else

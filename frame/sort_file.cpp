@@ -21,6 +21,8 @@
 #include "frame/edit_mask.hpp"
 #include "frame/numbers.hpp"
 #include "frame/screen_frame.hpp"
+#include "platform/file_checks.hpp"
+#include "platform/platform_error.hpp"
 
 namespace qdn {
 
@@ -392,11 +394,26 @@ SortEntry sortEntryOf(SortVariant variant, std::string_view record) {
   return {whole.substr(0, keyWidth), whole.substr(keyWidth)};
 }
 
+namespace {
+
+// The sort directory may be one that other users write: the work file is never reached through
+// a symlink nor one of another user's (file_checks.hpp replaces such a thing), and the record
+// file opened by name afterwards must be the very file found.
+void openWorkFile(const ProgramContext& context, platform::RecordFile& file, int recordLength) {
+  std::string path = sortFileName(context);
+  platform::FileIdentity found = platform::prepareOwnFile(path);
+  openShared(context.state, file, path, recordLength);
+  if (platform::isStillAt(found, path)) return;
+  file.close();
+  throw platform::PlatformError(platform::Failure::accessDenied, path);
+}
+
+}  // namespace
+
 void openSortFile(ProgramContext& context, SortVariant variant) {
   context.sortFile.close();
   claimSortFile(context);
-  openShared(context.state, context.sortFile, sortFileName(context),
-             sortLayoutOf(variant).recordLength());
+  openWorkFile(context, context.sortFile, sortLayoutOf(variant).recordLength());
 }
 
 std::string sortFileName(const ProgramContext& context) {
@@ -409,7 +426,7 @@ void claimSortFile(ProgramContext& context) {
   using platform::RecordLock;
   ProgramContext::SortFileClaim& claim = context.sortClaim;
   if (claim.lock) return;
-  openShared(context.state, claim.file, sortFileName(context), 1);
+  openWorkFile(context, claim.file, 1);
   claim.lock = RecordLock::tryLock(claim.file, LockRange::wholeFile(), LockMode::exclusive);
   if (claim.lock) return;
   constexpr std::string_view notice = "WORK FILE IN USE AT ANOTHER STATION  [Esc] = ABORT";

@@ -9,6 +9,10 @@ namespace qdn::platform {
 
 bool fileExists(const std::string& path);
 
+// The directory of the running program as a prefix ending in "/"; "" (the current directory)
+// when the system cannot tell.
+std::string executableDirectory();
+
 // What tells one state of a file from another: which file it is and when it last changed. Two
 // equal stamps of one path mean nobody wrote it in between, as far as the file system's clock
 // tells; a missing file has the empty stamp.

@@ -1,5 +1,8 @@
 // The file sink: every job is appended to one file. The file is opened at the first byte of a
-// job and closed at its end, so another program may move or read it between two reports.
+// job and closed at its end, so another program may move or read it between two reports. It
+// may lie in a directory others write, so it is opened by the rule of openOwnFile: a symlink or
+// another user's file in its place is replaced, never written through; a character device such
+// as /dev/null is written as it is.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -7,6 +10,7 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/file_checks.hpp"
 #include "platform/platform_error.hpp"
 #include "platform/printer.hpp"
 #include "platform/write_all.hpp"
@@ -43,10 +47,13 @@ class FilePrinter : public Printer {
 
  private:
   void open() {
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_CLOEXEC, 0644);
-    if (fd_ >= 0) return;
-    int error = errno;  // the file is created when missing: a missing name is a directory
-    fail(error == ENOENT ? Failure::pathNotFound : failureFromErrno(error), error);
+    try {
+      fd_ = openOwnFile(path_, O_WRONLY | O_APPEND, ::geteuid(), true);
+    } catch (const PlatformError& error) {
+      // The file is created when missing: a missing name is a directory.
+      int code = error.osError();
+      fail(code == ENOENT ? Failure::pathNotFound : error.failure(), code);
+    }
   }
 
   [[noreturn]] void fail(Failure failure, int error) const {

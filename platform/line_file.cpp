@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/file_checks.hpp"
 #include "platform/line_file.hpp"
 #include "platform/platform_error.hpp"
 
@@ -21,23 +22,8 @@ constexpr char endOfFileMark = 26;
   throw PlatformError(failureFromErrno(error), path, {}, error);
 }
 
-std::string readWhole(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) fail(path, errno);
-  std::string content;
-  char buffer[8192];
-  for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      int error = got < 0 ? errno : 0;
-      ::close(fd);
-      if (error != 0) fail(path, error);
-      return content;
-    }
-    content.append(buffer, static_cast<std::size_t>(got));
-  }
-}
+// A FIFO or a device in place of the file is refused, and so is a file past the cap.
+std::string readWhole(const std::string& path) { return readWholeFile(path); }
 
 bool writeAllTo(int fd, std::string_view bytes) {
   while (!bytes.empty()) {

@@ -7,11 +7,22 @@ namespace qdn::platform {
 
 namespace {
 
+// Why, for the failures the operating system has no word for.
+const char* reasonOf(Failure failure) {
+  switch (failure) {
+    case Failure::notRegularFile: return "not a regular file";
+    case Failure::tooLarge: return "too large for a file read whole";
+    case Failure::foreignOwner: return "owned by another user; not used";
+    case Failure::writableByOthers: return "writable by other users; not used";
+    default: return nullptr;
+  }
+}
+
 std::string describe(Failure failure, const std::string& fileName, const std::string& device,
                      int osError) {
   std::string text = device.empty() ? fileName : device;
-  if (osError != 0) text += std::string(": ") + std::strerror(osError);
-  (void)failure;
+  if (const char* reason = reasonOf(failure)) text += std::string(": ") + reason;
+  else if (osError != 0) text += std::string(": ") + std::strerror(osError);
   return text;
 }
 

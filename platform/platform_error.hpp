@@ -20,6 +20,10 @@ enum class Failure {
   mediaError,
   pathNotFound,       // a directory on the way to a file is missing
   accessDenied,       // the file exists but may not be opened as asked
+  notRegularFile,     // a FIFO, a device or a directory where a file should be
+  tooLarge,           // a file read whole is past the cap of file_checks.hpp
+  foreignOwner,       // a file that decides what runs belongs to another user
+  writableByOthers,   // ... or others may write it
   other,
 };
 

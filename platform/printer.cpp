@@ -45,6 +45,15 @@ void Printer::endJob() {
   finishJob();
 }
 
+void Printer::endJob(const std::function<bool()>& keepWaiting) {
+  struct Forget {
+    const std::function<bool()>*& hook;
+    ~Forget() { hook = nullptr; }
+  } forget{keepWaiting_};
+  keepWaiting_ = &keepWaiting;
+  endJob();
+}
+
 std::unique_ptr<Printer> makePrinter(const std::string& destination) {
   auto colon = destination.find(':');
   if (colon == std::string::npos || colon + 1 == destination.size())

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_checks.hpp"
 #include "platform/platform_error.hpp"
 
 extern char** environ;
@@ -109,6 +110,14 @@ void PosixProcesses::replaceWith(const std::string& path, const std::string& dis
                                  const std::string& handOverPath) {
   if (int error = notExecutable(path); error != 0)
     throw PlatformError(Failure::fileNotFound, displayName, {}, error);
+  // A program another user could have planted or changed is never started; the refusal names
+  // the program, or its directory when that is what others may write.
+  try {
+    checkTrusted(path);
+  } catch (const PlatformError& refused) {
+    bool program = refused.fileName() == path;
+    throw PlatformError(refused.failure(), program ? displayName : refused.fileName());
+  }
   std::optional<std::string> previous;
   if (const char* value = std::getenv("QDN_HANDOVER")) previous = value;
   ::setenv("QDN_HANDOVER", handOverPath.c_str(), 1);

@@ -53,8 +53,10 @@ class RecordedProcesses : public Processes {
   int runShell() override;
   [[noreturn]] void exitToSystem(int status) override;
 
-  // Executables that exist for replaceWith; any other path is missing.
+  // Executables that exist for replaceWith; any other path is missing. An untrusted one exists
+  // but others may write it, so it is refused as the real backend refuses it.
   std::vector<std::string> installed;
+  std::vector<std::string> untrusted;
   std::vector<Start> starts;
   std::vector<std::string> commands;
   int shells = 0;

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/file_checks.hpp"
 #include "platform/platform_error.hpp"
 
 namespace qdn::platform {
@@ -54,12 +55,13 @@ RecordFile::~RecordFile() { close(); }
 void RecordFile::open(const std::string& path, int recordLength, Sharing sharing) {
   if (recordLength <= 0) throw std::invalid_argument("record length of " + path);
   close();
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    int error = errno;
-    throw PlatformError(openFailure(error), path, {}, error);
+  // A FIFO or a device in place of the file is refused before it can block a read.
+  try {
+    fd_ = openRegular(path, O_RDWR | O_CREAT);
+  } catch (const PlatformError& error) {
+    if (error.osError() == 0) throw;
+    throw PlatformError(openFailure(error.osError()), path, {}, error.osError());
   }
-  fd_ = fd;
   recordLength_ = recordLength;
   sharing_ = sharing;
   path_ = path;

@@ -9,6 +9,8 @@ namespace qdn::platform {
 
 void RecordedProcesses::replaceWith(const std::string& path, const std::string& displayName,
                                     const std::string& handOverPath) {
+  if (std::find(untrusted.begin(), untrusted.end(), path) != untrusted.end())
+    throw PlatformError(Failure::writableByOthers, path);
   if (std::find(installed.begin(), installed.end(), path) == installed.end())
     throw PlatformError(Failure::fileNotFound, displayName);
   starts.push_back({path, displayName, handOverPath});

@@ -1,13 +1,21 @@
 // The spool sink: each job is piped into a command run by /bin/sh, such as "lp -d QUEUE -o raw".
-// The command starts at the first byte of a job and is waited for at its end; its exit status
-// tells whether the job got through (126 and 127 are the shell's "cannot run" and "not found").
-// Its output goes to /dev/null, so it cannot garble the screen.
+// The command starts at the first byte of a job and is waited for at its end. A job got through
+// when the command read every byte of it and ended with status 0 (126 and 127 are the shell's
+// "cannot run" and "not found"). Its output goes to /dev/null, so it cannot garble the screen.
+//
+// No wait for the command is endless: a write, the command's reading of what is left in the
+// pipe and its end each get the sink's patience, renewed whenever the command takes bytes. Past
+// it, or when the caller of endJob gives up, the command is stopped: it runs in a process group
+// of its own, so TERM (and KILL after a grace) reach whatever it started too.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <optional>
@@ -23,7 +31,19 @@ namespace qdn::platform {
 
 namespace {
 
-constexpr std::chrono::seconds patience{30};
+using Clock = std::chrono::steady_clock;
+
+// A wait for the command goes in steps; the caller may give up between two. They start short,
+// as most commands are done within a millisecond or two, and grow to the longest.
+constexpr std::chrono::milliseconds firstStep{1};
+constexpr std::chrono::milliseconds longestStep{10};
+
+struct WaitSteps {
+  std::chrono::milliseconds next = firstStep;
+  std::chrono::milliseconds take() {
+    return std::exchange(next, std::min(next * 2, longestStep));
+  }
+};
 
 // A write into a pipe whose reader is gone raises SIGPIPE, which would end the program. The
 // signal is held back for the write alone and the one it raised is taken away before the old
@@ -62,11 +82,22 @@ std::optional<Failure> exitFailure(int status) {
   return Failure::deviceFault;
 }
 
+// Bytes in the pipe that its reader has not taken. The kernel answers for either end, and
+// still does once the reader is gone; a pipe never refuses the question.
+std::size_t unreadBytes(int fd) {
+  int count = 0;
+  if (::ioctl(fd, FIONREAD, &count) != 0) return 0;
+  return static_cast<std::size_t>(std::max(count, 0));
+}
+
+void nap(std::chrono::milliseconds length) { ::poll(nullptr, 0, static_cast<int>(length.count())); }
+
 class SpoolPrinter : public Printer {
  public:
-  explicit SpoolPrinter(std::string command) : command_(std::move(command)) {}
+  SpoolPrinter(std::string command, SpoolLimits limits)
+      : command_(std::move(command)), limits_(limits) {}
   ~SpoolPrinter() override {
-    if (child_ > 0) reap();  // what was sent still gets printed
+    if (child_ > 0) endOfJob();  // what was sent still gets printed, if it does in time
   }
   // The command's first word: short enough for the error screen, and what the user configured.
   std::string deviceName() const override {
@@ -81,39 +112,51 @@ class SpoolPrinter : public Printer {
     int error = 0;
     {
       SigpipeHeld held;
-      error = writeAll(pipe_, bytes, patience);
+      error = writeAll(pipe_, bytes, limits_.patience);
     }
     if (error == 0) return;
-    if (error == ETIMEDOUT) {
-      ::kill(child_, SIGTERM);  // it takes nothing: give the job up
-      reap();
-      fail(Failure::deviceTimeout, error);
-    }
+    if (error == ETIMEDOUT) fail(stop(), error);  // it takes nothing: give the job up
     // The command stopped reading before the job was through: failed, however it ended.
-    bool missing = exitFailure(reap()) == Failure::deviceUnavailable;
+    closePipe();
+    std::optional<int> status = awaitEnd(Clock::now() + limits_.patience);
+    if (!status) fail(stop(), ETIMEDOUT);
+    bool missing = exitFailure(*status) == Failure::deviceUnavailable;
     fail(missing ? Failure::deviceUnavailable : Failure::deviceFault, error);
   }
 
   void finishJob() override {
     if (child_ < 0) return;
-    if (auto failure = exitFailure(reap())) fail(*failure, 0);
+    std::optional<Failure> failure = endOfJob();
+    if (failure) fail(*failure, failure == Failure::deviceTimeout ? ETIMEDOUT : 0);
   }
 
  private:
   void start();
-  int reap();
+  std::optional<Failure> endOfJob();
+  std::optional<Failure> drainAndEnd();
+  std::optional<int> ended();
+  bool hasEnded() const;
+  bool waitAStep(Clock::time_point deadline, WaitSteps& steps);
+  std::optional<int> awaitEnd(Clock::time_point deadline);
+  Failure stop();
+  void closePipe() {
+    if (pipe_ >= 0) ::close(std::exchange(pipe_, -1));
+  }
 
   [[noreturn]] void fail(Failure failure, int error) const {
     throw PlatformError(failure, command_, deviceName(), error);
   }
 
   std::string command_;
-  pid_t child_ = -1;
-  int pipe_ = -1;
+  SpoolLimits limits_;
+  Clock::time_point askFrom_{};  // when the end of this job may first ask the caller
+  pid_t child_ = -1;  // also the command's process group
+  int pipe_ = -1;     // the write end, open from the job's first byte until the command's end
 };
 
 // posix_spawn, not fork: nothing of this process runs in the child before the exec. The child
-// gets the default mask and SIGPIPE disposition whatever this program has set for itself.
+// gets the default mask and SIGPIPE disposition whatever this program has set for itself, and
+// leads a process group of its own, which is how it is stopped with everything it started.
 void SpoolPrinter::start() {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) fail(Failure::deviceFault, errno);
@@ -131,7 +174,9 @@ void SpoolPrinter::start() {
   sigaddset(&defaults, SIGPIPE);
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
   const char* argv[] = {"sh", "-c", command_.c_str(), nullptr};
   int error = posix_spawn(&child_, "/bin/sh", &actions, &attributes, const_cast<char**>(argv),
                           environ);
@@ -146,21 +191,105 @@ void SpoolPrinter::start() {
   pipe_ = ends[1];
 }
 
-// Closes the pipe (the command sees the end of the job) and waits for the command to end.
-int SpoolPrinter::reap() {
-  ::close(std::exchange(pipe_, -1));
+// The end of a job, with the command stopped if the caller's look at the keyboard throws: a
+// job left half-ended would take the next job's bytes into a dead pipe.
+std::optional<Failure> SpoolPrinter::endOfJob() {
+  askFrom_ = Clock::now() + limits_.unnoticed;
+  try {
+    return drainAndEnd();
+  } catch (...) {
+    stop();
+    throw;
+  }
+}
+
+// First the command reads what is left in the pipe; only then is the pipe closed, so that the
+// count of unread bytes is still there to ask for if it ends before it has read them all. Then
+// it sees the end of the job and ends.
+std::optional<Failure> SpoolPrinter::drainAndEnd() {
+  auto deadline = Clock::now() + limits_.patience;
+  std::size_t unread = unreadBytes(pipe_);
+  std::optional<int> status;
+  WaitSteps steps;
+  while (unread > 0 && !(status = ended())) {
+    if (!waitAStep(deadline, steps)) return stop();
+    std::size_t left = unreadBytes(pipe_);
+    if (left < unread) deadline = Clock::now() + limits_.patience;
+    unread = left;
+  }
+  if (status) {
+    unread = unreadBytes(pipe_);
+    closePipe();
+    if (auto failure = exitFailure(*status)) return failure;
+    return unread > 0 ? std::optional(Failure::deviceFault) : std::nullopt;
+  }
+  closePipe();
+  status = awaitEnd(Clock::now() + limits_.patience);
+  if (!status) return stop();
+  return exitFailure(*status);
+}
+
+// The command's wait status once it has ended (it is then collected), nullopt while it runs.
+std::optional<int> SpoolPrinter::ended() {
   int status = 0;
-  pid_t ended;
-  while ((ended = ::waitpid(child_, &status, 0)) < 0 && errno == EINTR) {
+  pid_t result;
+  while ((result = ::waitpid(child_, &status, WNOHANG)) < 0 && errno == EINTR) {
+  }
+  if (result == 0) return std::nullopt;
+  child_ = -1;
+  return result < 0 ? -1 : status;  // an end we cannot see is no proof the job got through
+}
+
+// One step of a wait: false once the deadline has passed or the caller gives up. The caller
+// is asked only once the end of the job has taken long enough to be seen.
+bool SpoolPrinter::waitAStep(Clock::time_point deadline, WaitSteps& steps) {
+  auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+  if (left.count() <= 0) return false;
+  nap(std::min(left, steps.take()));
+  return Clock::now() < askFrom_ || keepWaiting();
+}
+
+std::optional<int> SpoolPrinter::awaitEnd(Clock::time_point deadline) {
+  WaitSteps steps;
+  for (;;) {
+    if (std::optional<int> status = ended()) return status;
+    if (!waitAStep(deadline, steps)) return std::nullopt;
+  }
+}
+
+// Whether the command has ended, leaving it to be collected: until then its process group
+// cannot be taken over by another process, and a KILL to it reaches nobody else.
+bool SpoolPrinter::hasEnded() const {
+  siginfo_t info{};
+  int result;
+  while ((result = ::waitid(P_PID, static_cast<id_t>(child_), &info,
+                            WEXITED | WNOHANG | WNOWAIT)) < 0 &&
+         errno == EINTR) {
+  }
+  return result < 0 || info.si_pid != 0;
+}
+
+// TERM to the command's group; after the grace, or as soon as the command itself has ended,
+// KILL to whatever of the group is left. The job is then a timeout.
+Failure SpoolPrinter::stop() {
+  closePipe();
+  if (child_ < 0) return Failure::deviceTimeout;
+  ::kill(-child_, SIGTERM);
+  auto deadline = Clock::now() + limits_.grace;
+  WaitSteps steps;
+  while (!hasEnded() && Clock::now() < deadline) nap(steps.take());
+  ::kill(-child_, SIGKILL);
+  int status = 0;
+  while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
   }
   child_ = -1;
-  return ended < 0 ? -1 : status;  // an end we cannot see is no proof the job got through
+  return Failure::deviceTimeout;
 }
 
 }  // namespace
 
-std::unique_ptr<Printer> makeSpoolPrinter(const std::string& command) {
-  return std::make_unique<SpoolPrinter>(command);
+std::unique_ptr<Printer> makeSpoolPrinter(const std::string& command, SpoolLimits limits) {
+  return std::make_unique<SpoolPrinter>(command, limits);
 }
 
 }  // namespace qdn::platform

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -50,6 +51,17 @@ void writeToTerminal(std::string_view bytes) {
   if (::write(STDOUT_FILENO, bytes.data(), bytes.size()) < 0) {
     // Nothing to be done about a terminal that takes no output.
   }
+}
+
+std::string termName() {
+  const char* term = std::getenv("TERM");
+  return std::string("\"") + (term ? term : "") + "\"";
+}
+
+// A terminal that only writes line after line (TERM=dumb) would show the last row of a form.
+bool addressesCursor() {
+  const char* move = tigetstr("cup");
+  return move != nullptr && move != reinterpret_cast<char*>(-1);
 }
 
 // xterm sends Alt-keys as ESC + key only with metaSendsEscape on.
@@ -108,10 +120,13 @@ void TerminalConsole::stopWatchingResizes() {
 
 void TerminalConsole::openScreen() {
   screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) {
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot drive the terminal type \"") +
-                             (term ? term : "") + "\"");
+  if (screen_ == nullptr) throw std::runtime_error("cannot drive the terminal type " + termName());
+  if (!addressesCursor()) {
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    throw std::runtime_error("cannot drive the terminal type " + termName() +
+                             ": it cannot move the cursor to a place on the screen");
   }
   raw();  // Ctrl-C and Ctrl-D arrive as characters
   noecho();
@@ -167,6 +182,8 @@ void TerminalConsole::takeResize() {
 
 bool TerminalConsole::fits() const { return LINES >= rows && COLS >= columns; }
 
+bool TerminalConsole::showsSizeNotice() const { return active_ && !fits(); }
+
 void TerminalConsole::present() {
   if (!active_) return;
   if (!fits()) {
@@ -188,11 +205,13 @@ void TerminalConsole::showSizeNotice() {
       "This screen needs 80 x 25.",
       "The terminal is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
       "Please make it larger.",
+      "Keys typed until then are ignored.",
   };
+  constexpr int count = static_cast<int>(std::size(lines));
   werase(stdscr);
   clearok(curscr, TRUE);
-  int top = std::max(0, (LINES - 3) / 2);
-  for (int i = 0; i < 3 && top + i < LINES; ++i) {
+  int top = std::max(0, (LINES - count) / 2);
+  for (int i = 0; i < count && top + i < LINES; ++i) {
     int width = static_cast<int>(lines[i].size());
     int left = std::max(0, (COLS - width) / 2);
     mvwaddnstr(stdscr, top + i, left, lines[i].c_str(), COLS - left);

@@ -1,7 +1,8 @@
 // The console on a real terminal, through ncursesw. The grid is drawn at the top left, CP437 shown
 // as Unicode; present() sends only the cells changed since the last one. A terminal smaller than
 // 80 x 25 shows a notice of the size needed instead of a clipped form, and the form comes back
-// whole as soon as the terminal is large enough. One instance at a time: it owns the terminal
+// whole as soon as the terminal is large enough; the keyboard drops the keys typed meanwhile,
+// which would act on a form nobody sees. One instance at a time: it owns the terminal
 // from construction to destruction, except between suspend() and resume().
 #pragma once
 
@@ -15,7 +16,8 @@ namespace qdn::platform {
 
 class TerminalConsole : public Console {
  public:
-  // Takes the terminal over; throws std::runtime_error when ncurses cannot drive it.
+  // Takes the terminal over; throws std::runtime_error when ncurses cannot drive it, or when
+  // the terminal cannot place the cursor (TERM=dumb).
   TerminalConsole();
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
@@ -29,6 +31,8 @@ class TerminalConsole : public Console {
   // wait on beside the input; takeResize() then adopts the new size and redraws.
   int resizeNotifier() const { return resizePipe_[0]; }
   void takeResize();
+  // The terminal is too small for the form: what it shows is the notice, so no key may act.
+  bool showsSizeNotice() const;
 
  protected:
   void ring() override;

@@ -17,7 +17,7 @@ std::optional<Key> TerminalKeyboard::pollTyped() { return take(pollWaitMs); }
 
 std::optional<Key> TerminalKeyboard::checkTyped() {
   auto now = std::chrono::steady_clock::now();
-  if (now - lastCheck_ < checkInterval) return decoder_.next();
+  if (now - lastCheck_ < checkInterval) return decoded();
   lastCheck_ = now;
   console_.present();
   return take(0);
@@ -36,7 +36,7 @@ void TerminalKeyboard::discardTyped() {
 // A begun sequence gets the escape delay to complete, whatever the wait asked for.
 std::optional<Key> TerminalKeyboard::take(int waitMs) {
   for (;;) {
-    if (auto key = decoder_.next()) return key;
+    if (auto key = decoded()) return key;
     bool pending = decoder_.pending();
     switch (await(pending ? KeyDecoder::escapeDelayMs : waitMs)) {
       case Event::input: readInput(); break;
@@ -47,6 +47,14 @@ std::optional<Key> TerminalKeyboard::take(int waitMs) {
         break;
     }
   }
+}
+
+// While the size notice is shown, the form it hides would take the keys unseen: they are
+// dropped, and a wait goes on until a key comes to a terminal large enough again.
+std::optional<Key> TerminalKeyboard::decoded() {
+  while (auto key = decoder_.next())
+    if (!console_.showsSizeNotice()) return key;
+  return std::nullopt;
 }
 
 TerminalKeyboard::Event TerminalKeyboard::await(int waitMs) {

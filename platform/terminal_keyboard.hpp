@@ -1,6 +1,7 @@
 // The keyboard of a real terminal: bytes read from standard input, decoded into PC keys. A poll
 // waits a few milliseconds at most and a wait blocks without waking, so an idle program costs no
-// processor time. A resize of the terminal, noticed during either, redraws the console.
+// processor time. A resize of the terminal, noticed during either, redraws the console. Keys
+// typed while the terminal is too small for the form are dropped.
 #pragma once
 
 #include <chrono>
@@ -31,6 +32,8 @@ class TerminalKeyboard : public Keyboard {
 
   // The next key, waiting at most waitMs for input (-1: no limit).
   std::optional<Key> take(int waitMs);
+  // The next key decoded; none while the console shows its size notice.
+  std::optional<Key> decoded();
   Event await(int waitMs);
   void readInput();
 

@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     context.handOverPath = launch.handOverPath;
     return runMenu(context, launch.start);
   } catch (const std::exception& failure) {
+    // The suite ends here: the state handed back must not stay behind.
+    if (!launch.handOverPath.empty()) deleteHandOverFile(launch.handOverPath);
     std::fprintf(stderr, "menu: %s\n", failure.what());
     return 2;
   }

@@ -230,5 +230,26 @@ TEST(RunProgram, AnErrorWhileTheErrorScreenIsShownEndsTheProgramInsteadOfLooping
   EXPECT_EQ(menus, 1);
 }
 
+// A menu that others may write is not started: the error screen says why and names it, and
+// the program resumes with the state it had before the exit.
+TEST(RunProgram, AnUntrustedProgramIsRefusedWithItsReason) {
+  HeadlessProgram program;
+  program.keys().press(platform::Key::typed(13));
+  std::string menu = program.context.state.programDirectory + "menu";
+  program.headless.processes.untrusted.push_back(menu);
+  HandOverState before = program.context.state;
+  int menus = 0;
+  std::string row3;
+  auto mainMenu = [&](ProgramContext& context) {
+    if (++menus == 1) leaveToMenu(context);
+    row3 = program.headless.console.rowText(3);
+    throw EndProgram{0};
+  };
+  EXPECT_EQ(runProgram(program.context, mainMenu), 0);
+  EXPECT_NE(row3.find(" PATH/FILE ACCESS ERROR - /"), std::string::npos) << row3;
+  EXPECT_TRUE(program.headless.processes.starts.empty());
+  EXPECT_EQ(program.context.state, before);
+}
+
 }  // namespace
 }  // namespace qdn

@@ -56,6 +56,7 @@ TEST_F(SettingsFile, EveryNameWithCommentsBlankLinesAndCrLf) {
       "printer = command:lp -d back-office -o raw\n"
       "printer_codes = second\n"
       "master_password_hash = pbkdf2-sha256:1000:0a0b:abababababababababababababababababababababababababababababababab\n"
+      "password_levels = 8=3, 9=2,10=1\n"
       "message_pause = 500\n"
       "keyboard_idle_limit = 0\n"));
   EXPECT_EQ(settings.dataDirectory, "/srv/store/");
@@ -69,6 +70,10 @@ TEST_F(SettingsFile, EveryNameWithCommentsBlankLinesAndCrLf) {
   EXPECT_EQ(settings.printerDestination, "command:lp -d back-office -o raw");
   EXPECT_EQ(settings.printerCodes, "second");
   EXPECT_EQ(settings.masterPassword, "pbkdf2-sha256:1000:0a0b:abababababababababababababababababababababababababababababababab");
+  EXPECT_EQ(settings.passwordLevel[8], "3");
+  EXPECT_EQ(settings.passwordLevel[9], "2");
+  EXPECT_EQ(settings.passwordLevel[10], "1");
+  EXPECT_EQ(settings.passwordLevel[7], "");
   EXPECT_EQ(settings.messagePause, 500);
   EXPECT_EQ(settings.keyboardIdleLimit, 0);
 }
@@ -146,6 +151,9 @@ TEST_F(SettingsFile, AWrongLineNamesTheFileTheLineAndTheProblem) {
       {"station = -2", "whole number of 1 or more"},
       {"master_password_hash = secret", "a hash made by menu --hash-password"},
       {"master_password_hash = pbkdf2-sha256:1000:0a0b:ab", "a hash made by menu --hash-password"},
+      {"password_levels = 8", "="},
+      {"password_levels = 61=1", "60"},
+      {"password_levels = 8=one", "gives no level"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -199,6 +207,7 @@ TEST(StateFromSettings, FilledAsTheMenuSideFillsIt) {
   settings.masterPassword = "hash-of-the-password";
   settings.messagePause = 750;
   settings.keyboardIdleLimit = 25;
+  settings.passwordLevel[9] = "2";
   HandOverState state = stateFromSettings(settings);
   EXPECT_EQ(state.displayType, monochromeDisplay);
   EXPECT_EQ(pairForeground(state, 2), 7);  // the monochrome set
@@ -215,6 +224,7 @@ TEST(StateFromSettings, FilledAsTheMenuSideFillsIt) {
   EXPECT_EQ(state.keyboardIdleLimit, 25);
   EXPECT_EQ(state.station.printerDestination, "device:/dev/usb/lp0");
   EXPECT_EQ(state.station.masterPassword, "hash-of-the-password");
+  EXPECT_EQ(state.passwordLevel[9], "2");
   EXPECT_EQ(state.companyText[1], "C1");
   EXPECT_EQ(state.companyNumber[1][1], 7);
   EXPECT_EQ(state.optionText[8][1], "NOT FOR SALE");

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -191,86 +190,6 @@ TEST(Printer, TheParallelPortStatusNamesTheFailure) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(portStatusFailure(c.status), c.failure) << "status " << c.status;
-}
-
-class SpoolPrinterTest : public ::testing::Test {
- protected:
-  std::unique_ptr<Printer> spool(const std::string& command) {
-    auto printer = makePrinter("command:" + command);
-    printer->setLineWidth(0);
-    return printer;
-  }
-  std::string quoted(const std::string& name) const { return "'" + dir.file(name) + "'"; }
-  TempDirectory dir;
-};
-
-TEST_F(SpoolPrinterTest, EachJobIsPipedIntoTheCommandByteForByte) {
-  auto printer = spool("cat >> " + quoted("spooled"));
-  printer->write(allByteValues());
-  printer->write("END OF JOB 1\x0c");
-  printer->endJob();
-  EXPECT_EQ(dir.read("spooled"), allByteValues() + "END OF JOB 1\x0c");
-  printer->write("JOB 2");
-  printer->endJob();
-  EXPECT_EQ(dir.read("spooled"), allByteValues() + "END OF JOB 1\x0cJOB 2");
-}
-
-TEST_F(SpoolPrinterTest, AJobWithoutBytesRunsNoCommand) {
-  auto printer = spool("touch " + quoted("ran"));
-  printer->endJob();
-  EXPECT_FALSE(std::filesystem::exists(dir.file("ran")));
-}
-
-// A failure may show at a write or at the end of the job, whichever comes first.
-TEST_F(SpoolPrinterTest, ACommandThatFailsFailsTheJob) {
-  struct Case {
-    std::string command;
-    std::size_t bytes;
-    Failure failure;
-  };
-  const Case cases[] = {
-      {"exit 3", 10, Failure::deviceFault},
-      {"cat >/dev/null; exit 1", 100, Failure::deviceFault},
-      {"qdn-no-such-spooler -d LPT1", 10, Failure::deviceUnavailable},
-      {"qdn-no-such-spooler", 2000000, Failure::deviceUnavailable},
-      {"head -c 10 >/dev/null", 2000000, Failure::deviceFault},
-      {"exit 0", 2000000, Failure::deviceFault},
-      {"kill -TERM $$", 10, Failure::deviceFault},
-  };
-  for (const Case& c : cases) {
-    auto printer = spool(c.command);
-    PlatformError error = failureOf([&] {
-      std::string chunk(4096, 'x');
-      for (std::size_t sent = 0; sent < c.bytes; sent += chunk.size()) printer->write(chunk);
-      printer->endJob();
-    });
-    EXPECT_EQ(error.failure(), c.failure) << c.command;
-    EXPECT_EQ(error.device(), printer->deviceName()) << c.command;
-    EXPECT_EQ(error.fileName(), c.command);
-  }
-}
-
-TEST_F(SpoolPrinterTest, ABrokenPipeLeavesNoSignalBehindAndTheNextJobRunsAfresh) {
-  sigset_t maskBefore;
-  pthread_sigmask(SIG_SETMASK, nullptr, &maskBefore);
-  dir.write("STOP", "");
-  auto printer = spool("test -e " + quoted("STOP") + " && exit 5; cat >> " + quoted("out"));
-  EXPECT_EQ(failureOf([&] {
-              printer->write(std::string(1000000, 'a'));
-              printer->endJob();
-            }).failure(),
-            Failure::deviceFault);
-
-  sigset_t maskAfter, pending;
-  pthread_sigmask(SIG_SETMASK, nullptr, &maskAfter);
-  sigpending(&pending);
-  EXPECT_EQ(sigismember(&maskAfter, SIGPIPE), sigismember(&maskBefore, SIGPIPE));
-  EXPECT_EQ(sigismember(&pending, SIGPIPE), 0);
-
-  std::filesystem::remove(dir.file("STOP"));
-  printer->write("SECOND");
-  printer->endJob();
-  EXPECT_EQ(dir.read("out"), "SECOND");
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,6 +8,7 @@
 #include "platform/platform_error.hpp"
 #include "platform/record_file.hpp"
 #include "support/temp_directory.hpp"
+#include "support/worker_processes.hpp"
 
 namespace qdn::platform {
 namespace {
@@ -98,16 +102,25 @@ TEST_F(RecordFileTest, OpenFailuresNameTheFile) {
   }
 }
 
+// A record file must be a regular file, so the full disk is a size limit on this process: the
+// write stops short at the limit, and the retry of the rest is refused (EFBIG).
 TEST_F(RecordFileTest, AWriteOnAFullDiskIsDiskFull) {
-  RecordFile file;
-  file.open("/dev/full", 20, Sharing::singleUser);
-  try {
-    file.write(1, "X");
-    ADD_FAILURE() << "the write went through";
-  } catch (const PlatformError& error) {
-    EXPECT_EQ(error.failure(), Failure::diskFull);
-    EXPECT_EQ(error.fileName(), "/dev/full");
-  }
+  std::string path = dir.file("CUSTA-1.FIL");
+  testing::WorkerProcesses workers;
+  pid_t worker = workers.start([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{10, 10};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+    RecordFile file;
+    file.open(path, 20, Sharing::singleUser);
+    try {
+      file.write(1, "X");
+      return 3;  // the write went through
+    } catch (const PlatformError& error) {
+      return error.failure() == Failure::diskFull && error.fileName() == path ? 0 : 4;
+    }
+  });
+  EXPECT_EQ(workers.wait(worker), 0);
 }
 
 TEST_F(RecordFileTest, TwoDenyNoneOpensSeeEachOthersWritesAtOnce) {

@@ -3,13 +3,13 @@
 // 6) picks a program; Esc leaves the suite.
 #include "tools/menu/menu_screen.hpp"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "frame/action_tables.hpp"
 #include "frame/configuration.hpp"
 #include "frame/field_editor.hpp"
+#include "frame/hand_over_file.hpp"
 #include "frame/numbers.hpp"
 #include "frame/program_runner.hpp"
 #include "frame/screen_frame.hpp"
@@ -154,11 +154,9 @@ int runMenu(ProgramContext& context, MenuStart start) {
   if (start == MenuStart::returned)
     session.returned =
         returnedLine(state.menuReturnToken(), state.handOverText[startedProgramSlot]);
+  guardHandOverFile(context.handOverPath);
   int status = runProgram(context, [&session](ProgramContext& c) { mainMenu(c, session); });
-  if (!context.handOverPath.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove(context.handOverPath, ignored);
-  }
+  deleteHandOverFile(context.handOverPath);  // the suite is left: the chain ends here
   return status;
 }
 
