@@ -23,3 +23,19 @@ function(qdn_folder_sources out folder)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
+
+# A folder of several programs on one engine: qdn_programs_folder(folder prog...) builds every
+# .cpp of the folder but the programs' mains (prog.cpp) into folder_lib, which the tests link,
+# and each prog.cpp into the executable prog.
+function(qdn_programs_folder folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(program ${ARGN})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${program}.cpp)
+  endforeach()
+  add_library(${folder}_lib STATIC ${sources})
+  target_link_libraries(${folder}_lib PUBLIC frame records)
+  foreach(program ${ARGN})
+    qdn_program(${program} ${program}.cpp)
+    target_link_libraries(${program} PRIVATE ${folder}_lib)
+  endforeach()
+endfunction()

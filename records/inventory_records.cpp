@@ -71,6 +71,11 @@ void InventoryFile::openInventoryFile(const HandOverState& state, InventoryKind 
   openShared(state, file_, state.dataDirectory + fileNameOf(kind), recordLength(kind));
 }
 
+void InventoryFile::readInOrder() {
+  constexpr int recordsAtATime = 128;
+  file_.setReadAhead(recordsAtATime);
+}
+
 InventoryRecord InventoryFile::readInventoryRecord(int record) const {
   if (record < 1) return InventoryRecord(kind_);
   return InventoryRecord(kind_, file_.read(record));

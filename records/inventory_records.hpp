@@ -199,6 +199,11 @@ class InventoryFile {
 
   // Record r of the open kind; blanks below 1 and past the end.
   InventoryRecord readInventoryRecord(int record) const;
+  // A pass in record order reads many records at a time (RecordFile::setReadAhead). Each call
+  // drops the window, so a pass that starts with it reads the file afresh.
+  void readInOrder();
+  // The records the file holds (a trailing partial record counts as one).
+  int recordCount() const { return file_.recordCount(); }
 
  private:
   InventoryKind kind_ = InventoryKind::players;

@@ -92,6 +92,9 @@ class MerchandiseFile {
   // other workstations.
   void writeMerchandise(int record, const MerchandiseRecord& item);
 
+  // The open file, for a scan's read-ahead and its record count.
+  platform::RecordFile& file() { return file_.file(); }
+
  private:
   LayoutFile<MerchandiseRecord> file_;
 };

@@ -1,20 +1,24 @@
 // Feeds any bytes to the record readers: as one record of every layout (cut or blank-padded to
 // its length), calling every reading operation on it, and (for some inputs) as the whole of
 // every record file and KEYS.FIL, read through the file classes record by record to past the
-// end. Counts and
-// record numbers taken from the bytes must stay within their bounds.
+// end. Counts and record numbers taken from the bytes must stay within their bounds; a unit
+// record of either kind also gives the listing's 25 column texts.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "frame/dates.hpp"
+#include "listings/listing_columns.hpp"
 #include "records/customer_records.hpp"
 #include "records/inventory_records.hpp"
 #include "records/invoice_record.hpp"
+#include "records/invoice_validity.hpp"
 #include "records/merchandise_record.hpp"
 #include "records/movie_records.hpp"
 
@@ -44,6 +48,15 @@ void readInventory(const HandOverState& state, double today, const InventoryReco
     require(std::isfinite(unitDays(state, today, unit.view(date))));
   for (int p = 1; p <= 3; ++p) (void)unit.number(unit.dollarsGenerated[p]);
   (void)unit.view(unit.repair[3].part3);
+  // The listing's 25 columns of the unit: each at least its width (a number too wide for its
+  // mask grows the text after a "%").
+  const listings::ListingKind& kind =
+      unit.kind() == InventoryKind::players ? listings::plyrlistKind : listings::misclistKind;
+  for (const listings::ListingColumn& column : listings::listingColumns(kind)) {
+    std::string text = listings::columnText(column, unit, state, today);
+    require(text.size() >= static_cast<std::size_t>(column.width));
+  }
+  (void)listings::statusCriterion(unit.view(unit.status)[0]);
 }
 
 struct Fixture {
@@ -111,6 +124,32 @@ void writeFile(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
+std::string contentsOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The validity test with its repair, on whatever the day's file holds: it changes nothing but
+// the status of the invoices it marks and the header's count of them, and never grows the file.
+void validateInvoices(const Fixture& fixture, InvoiceFile& invoices, int past) {
+  const std::string path = fixture.directory + "01-05-89.INV";
+  const std::string before = contentsOf(path);
+  int count = std::min(invoiceCountOf(invoices.readInvoiceHeader()), past);
+  for (int k = 1; k <= count; ++k) {
+    InvoiceRecord invoice = invoices.readInvoice(k);
+    (void)validateInvoice(invoices, k, invoice);
+  }
+  const std::string after = contentsOf(path);
+  require(after.size() == before.size());
+  constexpr auto length = static_cast<std::size_t>(InvoiceRecord::length);
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (after[i] == before[i]) continue;
+    bool countField = i >= 3 && i < 6;
+    bool statusField = i >= length && (i % length == 30 || i % length == 31);
+    require(countField || statusField);
+  }
+}
+
 void readAsFiles(Fixture& fixture, const std::string& bytes) {
   HandOverState& state = fixture.state;
   for (const char* name : {"KEYS.FIL", "CUSTA-1.FIL", "CUSTB-1.FIL", "01-05-89.INV", "MERCH.FIL",
@@ -144,6 +183,7 @@ void readAsFiles(Fixture& fixture, const std::string& bytes) {
     readEveryField(movies.readMovieTitle(n));
     (void)isEmptyCell(players.readInventoryRecord(n));
   }
+  validateInvoices(fixture, invoices, past);
 }
 
 }  // namespace

@@ -1,0 +1,199 @@
+// A listing run of each kind over a full-scale store (500 players and 500 misc. items) against
+// two floors: cat of the kind's item file into a file, and in this process one read() of the
+// item file and one write() of as many bytes as the run printed. The run is the heaviest the
+// criteria allow: every status, all 25 columns, headings, condensed print, 8 lines an inch, the
+// whole range, through the file printer into a new file, from Esc on page 2 (printListing, with
+// Enter at the printer check) to the end of the job. Medians of the runs; the store is written
+// once by the demo writer unless a directory is given.
+// Usage: listings_bench [STORE-DIRECTORY [RUNS]]
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "frame/configuration.hpp"
+#include "frame/program_start.hpp"
+#include "listings/listing_printing.hpp"
+#include "listings/listing_program.hpp"
+#include "platform/clock.hpp"
+#include "platform/headless_console.hpp"
+#include "platform/printer.hpp"
+#include "platform/processes.hpp"
+#include "platform/sound.hpp"
+#include "tools/demo/demo_store.hpp"
+
+namespace {
+
+using namespace qdn;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// A user who never types ahead and answers every prompt with Enter.
+class EnterKeyboard : public platform::Keyboard {
+ protected:
+  std::optional<platform::Key> pollTyped() override { return std::nullopt; }
+  platform::Key waitTyped() override { return platform::Key::typed(platform::keys::enter); }
+  void discardTyped() override {}
+};
+
+double millisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+std::string storeDirectory(int argc, char** argv, const fs::path& scratch) {
+  if (argc > 1) return fs::absolute(argv[1]).string() + "/";
+  demo::DemoOptions options{(scratch / "store").string(), demo::DemoScale::full, 1, "06-15-1990"};
+  std::printf("writing a full store into %s ...\n", options.directory.c_str());
+  demo::writeDemoStore(options);
+  return options.directory + "/";
+}
+
+struct ListingRun {
+  double milliseconds = 0;
+  std::uintmax_t printedBytes = 0;
+  double buildingLines = 0;  // the unit lines alone, built from the records and dropped
+};
+
+// The program on the headless platform, printing to a fresh file of the scratch directory.
+struct BenchProgram {
+  BenchProgram(const listings::ListingKind& kind, const std::string& data, const fs::path& scratch)
+      : printerFile(scratch / "PRINTER.OUT"),
+        printer((fs::remove(printerFile), platform::makeFilePrinter(printerFile.string()))),
+        context(on, stateOf(data), traitsOf(kind.program)),
+        program(kind) {}
+  static HandOverState stateOf(const std::string& data) {
+    HandOverState state;
+    initHandOverState(state);
+    state.dataDirectory = state.programDirectory = data;
+    loadConfiguration(state);
+    return state;
+  }
+  // Start-up, then the heaviest criteria over the whole range.
+  void start() {
+    startProgram(context);
+    listings::startListingProgram(context, program);
+    for (int k = 3; k <= 10; ++k) program.criteria[static_cast<std::size_t>(k)] = "Y";
+    program.criteria[listings::criterion::specialPrint] = "N";
+    program.criteria[listings::criterion::linesPerInch] = "8";
+    program.selected.fill("Y");
+  }
+
+  fs::path printerFile;
+  platform::HeadlessConsole console;
+  EnterKeyboard keyboard;
+  platform::VirtualClock clock{{1990, 6, 15, 10, 0, 0}};
+  std::unique_ptr<platform::Printer> printer;
+  platform::RecordedProcesses processes;
+  platform::RecordedSound sound;
+  platform::Platform on{console, keyboard, clock, *printer, processes, sound};
+  ProgramContext context;
+  listings::ListingProgram program;
+};
+
+ListingRun runListing(const listings::ListingKind& kind, const std::string& data,
+                      const fs::path& scratch) {
+  BenchProgram bench(kind, data, scratch);
+  bench.start();
+  Clock::time_point start = Clock::now();
+  listings::printListing(bench.context, bench.program);
+  double milliseconds = millisecondsSince(start);
+  return {milliseconds, fs::file_size(bench.printerFile), 0};
+}
+
+// The same records read and their lines built, with nothing printed.
+double buildLines(const listings::ListingKind& kind, const std::string& data,
+                  const fs::path& scratch) {
+  BenchProgram bench(kind, data, scratch);
+  bench.start();
+  Clock::time_point start = Clock::now();
+  bench.program.units.readInOrder();
+  std::size_t characters = 0;
+  for (int r = 1; r <= bench.program.units.recordCount(); ++r) {
+    InventoryRecord unit = bench.program.units.readInventoryRecord(r);
+    if (!listings::isListed(bench.program, unit)) continue;
+    characters += listings::unitLine(bench.context, bench.program, unit, r).size();
+  }
+  double milliseconds = millisecondsSince(start);
+  if (characters == 0) throw std::runtime_error("no unit listed");
+  return milliseconds;
+}
+
+std::string itemFile(const listings::ListingKind& kind, const std::string& data) {
+  return data + (kind.inventory == InventoryKind::players ? "PLAYERS.FIL" : "MISC.FIL");
+}
+
+double catFloor(const std::string& file, const fs::path& scratch) {
+  std::string command = "cat '" + file + "' > '" + (scratch / "CAT.OUT").string() + "'";
+  Clock::time_point start = Clock::now();
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("cat failed");
+  return millisecondsSince(start);
+}
+
+// One read() of the item file and one write() of the run's bytes into a new file.
+double inProcessFloor(const std::string& file, std::uintmax_t printedBytes,
+                      const fs::path& scratch) {
+  std::string out = (scratch / "FLOOR.OUT").string();
+  fs::remove(out);
+  std::vector<char> buffer(std::max<std::uintmax_t>(fs::file_size(file), printedBytes));
+  Clock::time_point start = Clock::now();
+  int in = ::open(file.c_str(), O_RDONLY);
+  int to = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (in < 0 || to < 0) throw std::runtime_error("cannot open the floor's files");
+  bool done = ::read(in, buffer.data(), fs::file_size(file)) >= 0 &&
+              ::write(to, buffer.data(), printedBytes) == static_cast<ssize_t>(printedBytes);
+  ::close(in);
+  ::close(to);
+  double milliseconds = millisecondsSince(start);
+  if (!done) throw std::runtime_error("the floor's read or write failed");
+  return milliseconds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path scratch = fs::temp_directory_path() / ("listings-bench-" + std::to_string(getpid()));
+  fs::create_directories(scratch);
+  int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
+  try {
+    std::string data = storeDirectory(argc, argv, scratch);
+    for (const listings::ListingKind* kind : listings::listingKinds) {
+      std::vector<double> listing, cat, floor, lines;
+      ListingRun last;
+      for (int r = 0; r < runs; ++r) {
+        last = runListing(*kind, data, scratch);
+        listing.push_back(last.milliseconds);
+        cat.push_back(catFloor(itemFile(*kind, data), scratch));
+        floor.push_back(inProcessFloor(itemFile(*kind, data), last.printedBytes, scratch));
+        lines.push_back(buildLines(*kind, data, scratch));
+      }
+      double ours = median(listing), catMedian = median(cat), floorMedian = median(floor);
+      std::printf("%s, %d runs, median: listing %.2f ms, cat %.2f ms (ratio %.2f), "
+                  "read+write %.3f ms (ratio %.1f)\n",
+                  std::string(kind->reportName).c_str(), runs, ours, catMedian, ours / catMedian,
+                  floorMedian, ours / floorMedian);
+      std::printf("  printed %ju bytes; building the lines alone %.2f ms\n", last.printedBytes,
+                  median(lines));
+      std::printf("  goal: no slower than cat (%s), within 10 times read+write (%s)\n",
+                  ours <= catMedian ? "met" : "missed",
+                  ours <= 10 * floorMedian ? "met" : "missed");
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "listings_bench: %s\n", error.what());
+    fs::remove_all(scratch);
+    return 1;
+  }
+  fs::remove_all(scratch);
+  return 0;
+}

@@ -1,0 +1,210 @@
+// The item editor's cell search and its saves by several stations. Medians of 11 runs, each
+// against a floor measured in the same run:
+// - the worst search: an 18,000-cell MERCH.FIL with items in records 1 to 17,990, hint 1 and
+//   station 4 (offered 17997); and the full demo store's file with a station whose ordinal lies
+//   beyond its empty cells, so the whole file is read. Floor: cat of the same file.
+// - four stations in network mode adding 120 items each to a copy of the full demo store, from
+//   a common start to the last one's end. Floor: one process making the same 480 record and
+//   counter writes, with the reopens, but no search and no lock.
+// - a worker's peak resident size on the 18,000-cell file against the demo file.
+// Usage: merch_bench   (works in a fresh directory under /tmp, removed after)
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "item_store.hpp"
+#include "merch/item_cells.hpp"
+#include "merch_worker.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using namespace qdn;
+
+constexpr int runs = 11;
+
+double medianMilliseconds(const std::function<void()>& before, const std::function<void()>& work) {
+  std::vector<double> times;
+  for (int run = 0; run < runs; ++run) {
+    before();
+    auto start = Clock::now();
+    work();
+    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  std::sort(times.begin(), times.end());
+  return times[runs / 2];
+}
+
+void run(const std::string& command) {
+  if (std::system(command.c_str()) != 0) {
+    std::fprintf(stderr, "merch_bench: failed: %s\n", command.c_str());
+    std::exit(1);
+  }
+}
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+int searchOnce(const std::string& directory, int station) {
+  testing::StationFiles files(directory);
+  return merch::findEmptyCell(files.files(), station).value_or(0);
+}
+
+void reportSearch(const char* name, const std::string& directory, int station) {
+  const std::string file = directory + "MERCH.FIL";
+  int found = 0;
+  const double search = medianMilliseconds([] {}, [&] { found = searchOnce(directory, station); });
+  const double cat =
+      medianMilliseconds([] {}, [&] { run("cat " + quoted(file) + " > /dev/null"); });
+  std::printf("%-34s %8.2f ms  cat %6.2f ms  ratio %5.2f  (offered %d)\n", name, search, cat,
+              search / cat, found);
+}
+
+// The demo store's counters with the hint at 1.
+void hintToOne(const std::string& directory) {
+  testing::StationFiles files(directory);
+  MerchandiseCounters counters = files.counters();
+  counters.firstEmptyHint = 1;
+  writeMerchandiseCounters(files.keys, files.state, counters);
+}
+
+// A worker's peak resident size in kB: one search in a child process of its own.
+long peakResidentKb(const std::string& directory, int station) {
+  pid_t child = ::fork();
+  if (child == 0) {
+    searchOnce(directory, station);
+    ::_exit(0);
+  }
+  int status = 0;
+  rusage usage{};
+  ::wait4(child, &status, 0, &usage);
+  return usage.ru_maxrss;
+}
+
+struct FourStations {
+  double milliseconds = 0;
+  int retries = 0;
+};
+
+// Stations 1 .. stations each adding count items to a fresh copy of the demo store.
+FourStations addingStations(const std::string& demo, const std::string& directory, int stations,
+                            int count) {
+  fs::remove_all(directory);
+  fs::copy(demo, directory);
+  const std::string start = "START";
+  std::vector<pid_t> workers;
+  for (int station = 1; station <= stations; ++station) {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(testing::addItems(directory, station, count, start));
+    workers.push_back(child);
+  }
+  usleep(50000);  // every worker has its files open and waits
+  auto begin = Clock::now();
+  {
+    std::FILE* go = std::fopen((directory + start).c_str(), "w");
+    std::fclose(go);
+  }
+  for (pid_t worker : workers) {
+    int status = 0;
+    ::waitpid(worker, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      std::fprintf(stderr, "merch_bench: a worker failed\n");
+      std::exit(1);
+    }
+  }
+  FourStations result;
+  result.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+  for (int station = 1; station <= stations; ++station)
+    result.retries += testing::readWorkerResult(directory, station).retries;
+  return result;
+}
+
+// The same 480 saves in one process: record and counters written with the reopens, nothing
+// searched, nothing locked.
+void plainWrites(const std::string& directory, int count) {
+  testing::StationFiles files(directory, false);
+  MerchandiseCounters counters = files.counters();
+  for (int i = 1; i <= count; ++i) {
+    const int r = counters.highestRecord + 1;
+    counters.highestRecord = r;
+    writeMerchandiseCounters(files.keys, files.state, counters);
+    files.items.writeMerchandise(r, testing::testItem("PLAIN-" + std::to_string(i)));
+  }
+}
+
+}  // namespace
+
+int main(int, char** argv) {
+  const std::string mkdemo = (fs::path(argv[0]).parent_path() / "mkdemo").string();
+  const fs::path root =
+      fs::temp_directory_path() / ("qdn-merch-bench-" + std::to_string(::getpid()));
+  fs::create_directories(root);
+  const std::string big = (root / "big").string() + "/";
+  const std::string demo = (root / "demo").string() + "/";
+  fs::create_directories(big);
+
+  const HandOverState bigState = testing::stationOn(big);
+  testing::writeItemFile(bigState, std::string(17990, 'I') + std::string(10, '.'));
+  testing::writeCounters(bigState, {18000, 17990, 0, 1});
+  run(quoted(mkdemo) + " " + quoted(demo) + " --scale full --seed 1 > /dev/null");
+  hintToOne(demo);
+  testing::StationFiles demoFiles(demo);
+  const MerchandiseCounters demoCounters = demoFiles.counters();
+  const int beyond = demoFiles.items.file().recordCount() + 1;
+
+  std::printf("medians of %d runs\n", runs);
+  reportSearch("18,000 cells, station 4", big, 4);
+  reportSearch(("demo file, " + std::to_string(demoFiles.items.file().recordCount()) +
+                " cells, station " + std::to_string(beyond))
+                   .c_str(),
+               demo, beyond);
+
+  const std::string copy = (root / "copy").string() + "/";
+  // The time from the release to the last worker's end, median of the runs.
+  auto medianRun = [&](int stations, int count, std::vector<int>& retries) {
+    std::vector<double> times;
+    for (int k = 0; k < runs; ++k) {
+      const FourStations result = addingStations(demo, copy, stations, count);
+      times.push_back(result.milliseconds);
+      retries.push_back(result.retries);
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(retries.begin(), retries.end());
+    return times[runs / 2];
+  };
+  std::vector<int> retries;
+  const double stations = medianRun(4, 120, retries);
+  std::vector<int> aloneRetries;
+  const double alone = medianRun(1, 480, aloneRetries);
+  const double floor = medianMilliseconds(
+      [&] {
+        fs::remove_all(copy);
+        fs::copy(demo, copy);
+      },
+      [&] { plainWrites(copy, 480); });
+  std::printf(
+      "four stations, 4 x 120 adds        %8.2f ms  %7.0f adds/s  cellInUse retries "
+      "median %d (%d..%d)\n",
+      stations, 480 / (stations / 1000), retries[runs / 2], retries.front(), retries.back());
+  std::printf("station 1 alone, 480 adds           %8.2f ms  ratio %5.2f\n", alone, alone / floor);
+  std::printf("one process, 480 plain saves       %8.2f ms  ratio %5.2f\n", floor,
+              stations / floor);
+
+  const long bigKb = peakResidentKb(big, 4);
+  const long demoKb = peakResidentKb(demo, beyond);
+  std::printf("peak resident: 18,000 cells %ld kB, demo file %ld kB, difference %ld kB\n", bigKb,
+              demoKb, bigKb - demoKb);
+  std::printf("(demo counters %d %d %d %d)\n", demoCounters.capacity, demoCounters.highestRecord,
+              demoCounters.emptyCellCount, demoCounters.firstEmptyHint);
+  fs::remove_all(root);
+  return 0;
+}

@@ -1,0 +1,92 @@
+// The invoices on this sheet count to two: after the first come two empty lines, after the
+// second a form feed. BAD blocks take their room but are not counted.
+#include "invregst/register_printing.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "frame/report_frame.hpp"
+#include "frame/report_printer.hpp"
+#include "frame/step_location.hpp"
+#include "invregst/invoice_blocks.hpp"
+#include "invregst/register_steps.hpp"
+#include "records/invoice_validity.hpp"
+
+namespace qdn::invregst {
+
+namespace {
+
+// The lines of the printout gathered between two looks at the keyboard and handed to the
+// printer in one piece: a day prints tens of thousands of lines, and a write each costs more
+// than the rest of the run. Whatever is gathered goes out before each look, so a form feed on
+// Esc still follows the last line printed.
+class PaperLines {
+ public:
+  explicit PaperLines(ProgramContext& context) : context_(context) {}
+
+  void line(std::string_view text = {}) { lines_.append(text).append("\r\n"); }
+  void formFeed() { lines_ += '\f'; }
+  void poll() {
+    flush();
+    pollPrintKeys(context_);
+  }
+  void flush() {
+    if (lines_.empty()) return;
+    printText(context_, lines_);
+    lines_.clear();
+  }
+
+ private:
+  ProgramContext& context_;
+  std::string lines_;
+};
+
+int wholeCriterion(const Text& text) { return wholeNumberWithin(textToNumber(text), 0, 9999999); }
+
+void printInvoices(ProgramContext& context, RegisterProgram& program) {
+  printLine(context, context.state.printerCodes.printerReset);
+  openDay(context, program, program.criteria.reportDate);
+  PaperLines lines(context);
+  BlockOutput paper{[&lines](const std::string& line) { lines.line(line); },
+                    [&lines] { lines.poll(); }, true};
+  const int first = wholeCriterion(program.criteria.firstInvoice);
+  const int last = wholeCriterion(program.criteria.lastInvoice);
+  int onThisSheet = 0;
+  for (int k = first; k <= last; ++k) {
+    lines.poll();
+    InvoiceRecord invoice = program.invoices.readInvoice(k);
+    bool bad = validateInvoice(program.invoices, k, invoice);
+    if (isExcluded(program.criteria, invoice)) continue;
+    if (bad) {
+      badBlock(program, k, paper);
+    } else {
+      ++onThisSheet;
+      invoiceBlock(context, program, k, invoice, paper);
+    }
+    lines.line();
+    lines.line(std::string(79, '='));
+    if (k == last) continue;
+    if (onThisSheet == 1) {
+      lines.line();
+      lines.line();
+      onThisSheet = 2;
+    } else {
+      lines.formFeed();
+      onThisSheet = 0;
+    }
+  }
+  lines.formFeed();
+  lines.flush();
+}
+
+}  // namespace
+
+void printRegister(ProgramContext& context, RegisterProgram& program) {
+  program.openStore = 0;
+  program.items.open(context.state);
+  atStep(context, step::printerCheck, [&] { checkPrinter(context); });
+  atStep(context, step::printing,
+         [&] { runPrintJob(context, [&] { printInvoices(context, program); }); });
+}
+
+}  // namespace qdn::invregst

@@ -1,0 +1,54 @@
+// The state of the invoice register while it runs: the criteria of the form, the day's file
+// and what is known of it, and the files the invoices' items and customers are looked up in.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "frame/program_context.hpp"
+#include "records/customer_records.hpp"
+#include "records/inventory_records.hpp"
+#include "records/invoice_record.hpp"
+#include "records/merchandise_record.hpp"
+#include "records/movie_records.hpp"
+
+namespace qdn::invregst {
+
+// The five status codes the form offers to include, in the order of its answers.
+inline constexpr std::array<std::string_view, 5> includableStatus = {"O ", "S ", "I ", "V ", "B "};
+
+struct RegisterCriteria {
+  Text reportDate;
+  Text firstInvoice = "1";
+  Text lastInvoice = "0";
+  std::array<Text, 5> include = {"Y", "Y", "Y", "Y", "N"};  // kept for the whole run
+};
+
+// The files an invoice's items are described from.
+struct ItemFiles {
+  MovieFiles movies;
+  InventoryFile players;
+  InventoryFile miscItems;
+  MerchandiseFile merchandise;
+
+  void open(const HandOverState& state);
+};
+
+struct RegisterProgram {
+  RegisterCriteria criteria;
+  InvoiceFile invoices;
+  int invoiceCount = 0;  // N of the day's file
+  Text weekday;          // of the report date
+  int openStore = 0;     // whose address file is open, 0 for none
+  CustomerFiles customers;
+  ItemFiles items;
+  int page = 1;  // the screen view's page, kept for the run
+};
+
+// Whether the include answers leave the invoice out; codes other than the five never are.
+bool isExcluded(const RegisterCriteria& criteria, const InvoiceRecord& invoice);
+
+// Opens the day's file of the date, reads its count and looks up the weekday.
+void openDay(ProgramContext& context, RegisterProgram& program, const Text& date);
+
+}  // namespace qdn::invregst

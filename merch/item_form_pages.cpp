@@ -1,0 +1,222 @@
+// The field tables of both pages and what they draw. Text fields show as stored; numbers show
+// through their mask after the text-to-number rule, so a blank or garbled field shows (and
+// counts in the totals) as the number its text begins with.
+#include "merch/item_form_pages.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "frame/edit_mask.hpp"
+#include "frame/field_types.hpp"
+#include "frame/numbers.hpp"
+#include "frame/screen_frame.hpp"
+#include "frame/video.hpp"
+
+namespace qdn::merch {
+
+namespace {
+
+using namespace fieldTypes;
+
+constexpr std::string_view shortText = " \\                  \\ ";
+constexpr std::string_view longText = " \\                            \\ ";
+constexpr std::string_view dateMask = " \\        \\ ";
+constexpr std::string_view costMask = " ####.####  ";
+constexpr std::string_view quantityMask = "  ########";
+constexpr std::string_view levelTotalMask = "########,.##";
+constexpr std::string_view soldMask = "   #######   ";
+constexpr std::string_view dollarsMask = "######,.##   ";
+
+constexpr ItemField firstPage[] = {
+    {1, 5, 37, 37, shortText, text, 20, 0, 0, 0},
+    {2, 6, 37, 37, longText, text, 30, 0, 0, 0},
+    {3, 7, 37, 37, " \\\\ ", text, 2, 0, 0, 0},
+    {4, 8, 37, 37, " ! ", yesNo, 1, 0, 0, 0},
+    {5, 9, 37, 37, " ! ", text, 1, 0, 0, 0},
+    {6, 10, 37, 37, shortText, text, 20, 0, 0, 0},
+    {7, 11, 37, 37, shortText, text, 20, 0, 0, 0},
+    {8, 12, 37, 37, " ####.## ", decimal, 7, 0, 9999.99f, 0},
+    {9, 13, 37, 37, " ####.## ", decimal, 7, 0, 9999.99f, 0},
+    {10, 14, 37, 37, " #### ", integer, 4, 0, 9999, 0},
+    {11, 15, 37, 37, " #### ", integer, 4, 0, 9999, 0},
+    {12, 16, 37, 37, " ###", integer, 3, 0, 100, 0},
+    {13, 17, 37, 37, " #### ", integer, 4, 0, 9999, 0},
+    {14, 18, 37, 37, " ## ", integer, 2, 0, 99, 0},
+    {15, 19, 37, 37, longText, text, 30, 0, 0, 0},
+};
+
+constexpr ItemField secondPage[] = {
+    {16, 3, 34, 34, dateMask, date, 10, 0, 0, 0},
+    {17, 4, 34, 34, dateMask, date, 10, 0, 0, 0},
+    {18, 5, 34, 34, " #### ", integer, 4, 0, 9999, 0},
+    {19, 6, 34, 34, " #### ", integer, 4, 0, 9999, 0},
+    {20, 11, 11, 10, costMask, decimal, 7, 0, 9999.99f, 4},
+    {21, 11, 23, 22, quantityMask, integer, 3, 0, 999, 5},
+    {22, 12, 11, 10, costMask, decimal, 7, 0, 9999.99f, 4},
+    {23, 12, 23, 22, quantityMask, integer, 3, 0, 999, 5},
+    {24, 13, 11, 10, costMask, decimal, 7, 0, 9999.99f, 4},
+    {25, 13, 23, 22, quantityMask, integer, 3, 0, 999, 5},
+    {26, 19, 30, 29, soldMask, integer, 4, 0, 9999, 5},
+    {27, 19, 43, 42, soldMask, integer, 4, 0, 9999, 5},
+    {28, 19, 56, 55, soldMask, integer, 4, 0, 9999, 5},
+    {29, 20, 30, 29, dollarsMask, decimal, 8, 0, 99999.99f, 1},
+    {30, 20, 43, 42, dollarsMask, decimal, 8, 0, 99999.99f, 1},
+    {31, 20, 56, 55, dollarsMask, decimal, 8, 0, 99999.99f, 1},
+    {32, 21, 30, 29, dollarsMask, decimal, 8, 0, 99999.99f, 1},
+    {33, 21, 43, 42, dollarsMask, decimal, 8, 0, 99999.99f, 1},
+    {34, 21, 56, 55, dollarsMask, decimal, 8, 0, 99999.99f, 1},
+};
+
+static_assert(std::size(firstPage) == firstPageFields);
+static_assert(std::size(firstPage) + std::size(secondPage) == lastField);
+
+constexpr std::string_view firstPageLabels[] = {
+    "                        DESCRIPTION: ", "          ITEM STOCKING INFORMATION: ",
+    " UNIT OF MEASURE (EA, LB, BX, ETC.): ", "        APPLY STATE SALES TAX (Y/N): ",
+    "    COSTING METHOD (L-LIFO, F-FIFO): ", "                   NAME OF VENDOR 1: ",
+    "                   NAME OF VENDOR 2: ", "                  UNIT RETAIL PRICE: ",
+    "            CURRENT UNIT SALE PRICE: ", "   MINIMUM QUANTITY ON HAND (UNITS): ",
+    "   MAXIMUM QUANTITY ON HAND (UNITS): ", "          MEMBER DISCOUNT (PERCENT):    %",
+    "          RE-ORDER QUANTITY (UNITS): ", "       AVERAGE DELIVERY TIME (DAYS): ",
+    "                           COMMENTS: ",
+};
+
+struct FixedText {
+  int row, column, pair;
+  std::string_view text;
+};
+
+constexpr FixedText secondPageTexts[] = {
+    {3, 15, 1, " LAST RECEIPT DATE: "},
+    {4, 1, 1, "                  LAST SALE DATE: "},
+    {5, 1, 1, "       QUANTITY ON ORDER (UNITS): "},
+    {6, 1, 1, "  QUANTITY ON BACK ORDER (UNITS): "},
+    {8, 1, 9, " STOCK         COST    QUANTITY       TOTAL"},
+    {9, 1, 9, " LEVEL     PER UNIT     ON HAND        COST"},
+    {11, 1, 1, "   A:"},
+    {12, 1, 1, "   B:"},
+    {13, 1, 1, "   C:"},
+    {15, 1, 1, "TOTALS:"},
+    {16, 1, 9, "                              PERIOD A     PERIOD B     PERIOD C"},
+    {19, 1, 1, "           TOTAL UNITS SOLD: "},
+    {20, 1, 1, "        TOTAL SALES DOLLARS: "},
+    {21, 1, 1, "        TOTAL COST OF SALES: "},
+};
+
+// Field k of the record. The layout's table lists the three level costs before the three
+// quantities, while the fields alternate cost and quantity level by level.
+MerchandiseRecord::Handle handleOf(int entry) {
+  if (entry >= 20 && entry <= 25) {
+    const int level = (entry - 18) / 2;
+    return entry % 2 == 0 ? MerchandiseLayout::levelCost[level]
+                          : MerchandiseLayout::levelQuantity[level];
+  }
+  const FieldSpec& spec = MerchandiseRecord::table.at(static_cast<std::size_t>(entry - 1));
+  return MerchandiseRecord::Handle(spec.name, spec.offset, spec.width, spec.index);
+}
+
+bool isNumeric(const ItemField& field) { return field.type == integer || field.type == decimal; }
+
+Number numberOf(const MerchandiseRecord& item, int entry) {
+  return static_cast<Number>(textToNumber(fieldText(item, entry)));
+}
+
+std::string rule(std::initializer_list<int> runs, std::string_view between) {
+  std::string text;
+  for (int run : runs) {
+    if (!text.empty()) text += between;
+    text += std::string(static_cast<std::size_t>(run), '\xC4');
+  }
+  return text;
+}
+
+// First six and last two characters of a period date, as far as the text has them, in eight
+// places so the next date keeps its column.
+std::string shortDate(const Text& date) {
+  std::string shown = date.substr(0, std::min<std::size_t>(6, date.size()));
+  if (date.size() > 6) shown += date.substr(std::max<std::size_t>(6, date.size() - 2));
+  shown.resize(8, ' ');
+  return shown;
+}
+
+bool isStockLevelField(int entry) { return entry >= 20 && entry <= 25; }
+
+void drawStockRow(ProgramContext& context, const MerchandiseRecord& item, int level) {
+  const Number cost = numberOf(item, 18 + 2 * level);
+  const Number quantity = numberOf(item, 19 + 2 * level);
+  writeAt(context, 10 + level, 10,
+          formatMask(costMask, cost) + formatMask(quantityMask, quantity) +
+              formatMask(levelTotalMask, cost * quantity),
+          2);
+}
+
+void drawTotalsRow(ProgramContext& context, const MerchandiseRecord& item) {
+  Number quantity = 0;
+  for (int level = 1; level <= 3; ++level) quantity += numberOf(item, 19 + 2 * level);
+  writeAt(context, 15, 10,
+          std::string(12, ' ') + formatMask(quantityMask, quantity) +
+              formatMask(levelTotalMask, totalStockCost(item)),
+          2);
+}
+
+}  // namespace
+
+std::span<const ItemField> itemFieldsOf(int page) {
+  if (page == 1) return firstPage;
+  return secondPage;
+}
+
+const ItemField& itemField(int entry) {
+  return entry <= firstPageFields ? firstPage[entry - 1] : secondPage[entry - firstPageFields - 1];
+}
+
+Text fieldText(const MerchandiseRecord& item, int entry) { return item.text(handleOf(entry)); }
+
+void setFieldText(MerchandiseRecord& item, int entry, std::string_view text) {
+  item.setText(handleOf(entry), text);
+}
+
+Number totalStockCost(const MerchandiseRecord& item) {
+  Number total = 0;
+  for (int level = 1; level <= 3; ++level)
+    total += roundCents(numberOf(item, 18 + 2 * level) * numberOf(item, 19 + 2 * level));
+  return total;
+}
+
+void drawPageTexts(ProgramContext& context, int page) {
+  if (page == 1) {
+    for (int k = 1; k <= firstPageFields; ++k)
+      writeAt(context, k + 4, 1, firstPageLabels[k - 1], 1);
+    return;
+  }
+  for (const FixedText& fixed : secondPageTexts)
+    writeAt(context, fixed.row, fixed.column, fixed.text, fixed.pair);
+  const std::string levels = rule({7, 10, 10, 10}, "  ");
+  writeAt(context, 10, 1, levels, 1);
+  writeAt(context, 14, 1, levels, 9);
+  const auto& company = context.state.companyText;
+  writeScreenText(context, 0,
+                  std::string(30, ' ') + shortDate(company[67]) + std::string(5, ' ') +
+                      shortDate(company[68]) + std::string(5, ' ') + shortDate(company[69]),
+                  17, 1, pairAttribute(context, 9));
+  writeAt(context, 18, 1, std::string(30, ' ') + rule({8, 8, 8}, "     "), 9);
+}
+
+void drawFieldValue(ProgramContext& context, const MerchandiseRecord& item, int entry) {
+  if (isStockLevelField(entry)) {
+    drawStockRow(context, item, (entry - 18) / 2);
+    drawTotalsRow(context, item);
+    return;
+  }
+  const ItemField& field = itemField(entry);
+  const std::string shown = isNumeric(field) ? formatMask(field.mask, numberOf(item, entry))
+                                             : formatMask(field.mask, fieldText(item, entry));
+  writeAt(context, field.row, field.shownAt, shown, 2);
+}
+
+void drawPageValues(ProgramContext& context, const MerchandiseRecord& item, int page) {
+  for (const ItemField& field : itemFieldsOf(page)) drawFieldValue(context, item, field.entry);
+}
+
+}  // namespace qdn::merch

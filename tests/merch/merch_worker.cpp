@@ -1,0 +1,142 @@
+// The workers and the recount of the several-station tests.
+#include "merch_worker.hpp"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include "item_store.hpp"
+#include "merch/item_cells.hpp"
+
+namespace qdn::testing {
+
+namespace {
+
+void writeResult(const std::string& directory, int station, const WorkerResult& result) {
+  std::ofstream out(directory + "RESULT" + std::to_string(station));
+  out << result.saved << ' ' << result.retries << ' ' << result.alreadyEmpty << '\n';
+}
+
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+}  // namespace
+
+void waitForStart(const std::string& directory, const std::string& start) {
+  while (!std::filesystem::exists(directory + start))
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+int addItems(const std::string& directory, int station, int count, const std::string& start) {
+  StationFiles files(directory);
+  std::ofstream added(directory + "ADDED" + std::to_string(station));
+  WorkerResult result;
+  waitForStart(directory, start);
+  for (int i = 1; i <= count; ++i) {
+    const std::string description = "S" + std::to_string(station) + "-" + std::to_string(i);
+    for (;;) {
+      std::optional<int> cell = merch::offeredCell(files.files(), station);
+      if (!cell) {
+        writeResult(directory, station, result);
+        return workerFoundFileFull;
+      }
+      if (merch::saveNewItem(files.files(), *cell, testItem(description)) ==
+          merch::SaveResult::saved)
+        break;
+      ++result.retries;
+    }
+    ++result.saved;
+    added << description << '\n' << std::flush;
+  }
+  writeResult(directory, station, result);
+  return 0;
+}
+
+int removeRecords(const std::string& directory, int station, const std::vector<int>& records,
+                  const std::string& start) {
+  StationFiles files(directory);
+  std::ofstream removed(directory + "REMOVED" + std::to_string(station));
+  WorkerResult result;
+  waitForStart(directory, start);
+  for (int r : records) {
+    const MerchandiseRecord item = files.items.readMerchandise(r);
+    if (merch::removeItem(files.files(), r) == merch::SaveResult::alreadyEmpty) {
+      ++result.alreadyEmpty;
+      continue;
+    }
+    ++result.saved;
+    removed << trimmed(item.text(item.description)) << '\n' << std::flush;
+  }
+  writeResult(directory, station, result);
+  return 0;
+}
+
+WorkerResult readWorkerResult(const std::string& directory, int station) {
+  WorkerResult result;
+  std::ifstream in(directory + "RESULT" + std::to_string(station));
+  in >> result.saved >> result.retries >> result.alreadyEmpty;
+  return result;
+}
+
+std::vector<std::string> readLines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> counterProblems(const std::string& directory) {
+  std::vector<std::string> problems;
+  StationFiles files(directory);
+  const MerchandiseCounters counters = files.counters();
+  int emptyAtOrBelowTop = 0;
+  int lowestEmpty = 0;
+  const int records = files.items.file().recordCount();
+  for (int r = 1; r <= records; ++r) {
+    if (!isEmptyCell(files.items.readMerchandise(r))) {
+      if (r > counters.highestRecord)
+        problems.push_back("record " + std::to_string(r) + " holds an item above the top");
+      continue;
+    }
+    if (r <= counters.highestRecord) ++emptyAtOrBelowTop;
+    if (lowestEmpty == 0) lowestEmpty = r;
+  }
+  if (counters.emptyCellCount != emptyAtOrBelowTop)
+    problems.push_back("emptyCellCount " + std::to_string(counters.emptyCellCount) + ", counted " +
+                       std::to_string(emptyAtOrBelowTop));
+  if (lowestEmpty != 0 && counters.firstEmptyHint > lowestEmpty)
+    problems.push_back("hint " + std::to_string(counters.firstEmptyHint) +
+                       " above the empty cell " + std::to_string(lowestEmpty));
+  return problems;
+}
+
+std::vector<std::string> recountProblems(const std::string& directory,
+                                         const std::multiset<std::string>& expected, int capacity,
+                                         const std::array<std::string, 4>& marker) {
+  std::vector<std::string> problems = counterProblems(directory);
+  StationFiles files(directory);
+  const MerchandiseCounters counters = files.counters();
+  std::map<std::string, int> found;
+  const int records = files.items.file().recordCount();
+  for (int r = 1; r <= records; ++r) {
+    const MerchandiseRecord record = files.items.readMerchandise(r);
+    if (!isEmptyCell(record)) ++found[trimmed(record.text(record.description))];
+  }
+  for (const auto& [description, times] : found) {
+    if (times > 1)
+      problems.push_back(description + " is there " + std::to_string(times) + " times");
+    if (expected.count(description) == 0) problems.push_back(description + " should not be there");
+  }
+  for (const std::string& description : expected)
+    if (found.count(description) == 0) problems.push_back(description + " is missing");
+  if (counters.capacity != capacity)
+    problems.push_back("capacity " + std::to_string(counters.capacity));
+  if (files.marker() != marker) problems.push_back("fields 5 to 8 changed");
+  return problems;
+}
+
+}  // namespace qdn::testing
