@@ -16,14 +16,7 @@ constexpr int valueColumn = 51;  // of the page 1 fields in a column of their ow
 
 FormField field(int entry, int row, int column, int type, int length, Shown shown,
                 Number min = 0, Number max = 0) {
-  FormField f;
-  f.entry = entry;
-  f.row = row;
-  f.column = column;
-  f.type = type;
-  f.length = length;
-  f.min = min;
-  f.max = max;
+  FormField f = formField(entry, row, column, type, length, min, max);
   f.kind = static_cast<int>(shown);
   return f;
 }
@@ -39,7 +32,8 @@ std::vector<FormField> firstPageTable() {
       field(entry::store, 4, valueColumn, types::text, 1, Shown::store),
       field(entry::firstCustomer, 5, valueColumn, types::integer, 4, Shown::customerNumber),
       field(entry::lastCustomer, 6, valueColumn, types::integer, 4, Shown::customerNumber)};
-  for (int k = 5; k <= 9; ++k) fields.push_back(field(k, k + 2, valueColumn, types::yesNo, 1, Shown::yesNo));
+  for (int k = 5; k <= 9; ++k)
+    fields.push_back(field(k, k + 2, valueColumn, types::yesNo, 1, Shown::yesNo));
   for (int k = 10; k <= 17; ++k)
     fields.push_back(field(k, k / 2 + 7, windowColumn(k), types::date, 10, Shown::date));
   for (int k = 18; k <= 21; ++k)

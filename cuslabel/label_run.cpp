@@ -7,26 +7,15 @@
 #include "cuslabel/label_selection.hpp"
 #include "cuslabel/label_steps.hpp"
 #include "frame/control_flow.hpp"
-#include "frame/pause_loop.hpp"
 #include "frame/screen_frame.hpp"
 #include "frame/sort_file.hpp"
 #include "frame/step_location.hpp"
 #include "frame/video.hpp"
+#include "records/customer_pass.hpp"
 
 namespace qdn::cuslabel {
 
 namespace {
-
-void showNoCustomers(ProgramContext& context) {
-  context.console().write(context.state.bellText);
-  setPair(context, 1);
-  context.console().clear();
-  setPair(context, 5);
-  context.console().locate(1, 1);
-  context.console().write("NO CUSTOMERS FOUND FOR SPECIFIED CRITERIA!");
-  setPair(context, 1);
-  pauseLoop(context, context.state.messagePause);
-}
 
 void showSortNotice(ProgramContext& context) {
   setPair(context, 5);
@@ -71,7 +60,7 @@ FormPage printCustomerLabels(ProgramContext& context, LabelProgram& program) {
     if (!program.labelsLoaded) {
       Loading loading = loadLabels(context, program);
       if (loading == Loading::nobody) {
-        showNoCustomers(context);
+        showNoCustomersFound(context);
         return FormPage::first;
       }
       if (loading == Loading::abandoned) return FormPage::second;

@@ -47,33 +47,20 @@ constexpr std::array<std::string_view, optionCount + 1> optionPrompts{
     "          PRINT DATES DISTRIBUTION CHART (Y/N): ",
 };
 
-FormField field(int entryNumber, int row, int column, int type, int length, Number min = 0,
-                Number max = 0) {
-  FormField f;
-  f.entry = entryNumber;
-  f.row = row;
-  f.column = column;
-  f.type = type;
-  f.length = length;
-  f.min = min;
-  f.max = max;
-  return f;
-}
-
 std::vector<FormField> criteriaFields() {
   std::vector<FormField> fields;
   for (int k = 1; k <= criteriaCount; ++k) {
     int row = criteriaRows[static_cast<std::size_t>(k)];
     if (k == entry::store || k == entry::period) {
-      fields.push_back(field(k, row, criteriaColumn, types::text, 1));
+      fields.push_back(formField(k, row, criteriaColumn, types::text, 1));
     } else if (k == entry::firstCustomer || k == entry::lastCustomer) {
-      fields.push_back(field(k, row, criteriaColumn, types::integer, 4));
+      fields.push_back(formField(k, row, criteriaColumn, types::integer, 4));
     } else if (k == entry::statistic) {
-      fields.push_back(field(k, row, criteriaColumn, types::integer, 1, 1, statisticCount));
+      fields.push_back(formField(k, row, criteriaColumn, types::integer, 1, 1, statisticCount));
     } else if (k >= entry::addedBefore && k <= entry::lastVisitAfter) {
-      fields.push_back(field(k, row, criteriaColumn, types::date, 10));
+      fields.push_back(formField(k, row, criteriaColumn, types::date, 10));
     } else {
-      fields.push_back(field(k, row, criteriaColumn, types::yesNo, 1));
+      fields.push_back(formField(k, row, criteriaColumn, types::yesNo, 1));
     }
   }
   return fields;
@@ -81,9 +68,10 @@ std::vector<FormField> criteriaFields() {
 
 std::vector<FormField> optionFields() {
   std::vector<FormField> fields;
-  for (int k = 1; k <= optionCount; ++k)
-    fields.push_back(
-        field(k, k + 4, optionColumn, k <= option::bottomCount ? types::integer : types::yesNo, 1));
+  for (int k = 1; k <= optionCount; ++k) {
+    int type = k <= option::bottomCount ? types::integer : types::yesNo;
+    fields.push_back(formField(k, k + 4, optionColumn, type, 1));
+  }
   return fields;
 }
 

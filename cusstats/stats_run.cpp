@@ -7,23 +7,14 @@
 #include "cusstats/stats_selection.hpp"
 #include "cusstats/stats_steps.hpp"
 #include "frame/control_flow.hpp"
-#include "frame/pause_loop.hpp"
 #include "frame/screen_frame.hpp"
 #include "frame/sort_file.hpp"
 #include "frame/step_location.hpp"
+#include "records/customer_pass.hpp"
 
 namespace qdn::cusstats {
 
 namespace {
-
-void showNoCustomers(ProgramContext& context) {
-  context.console().write(context.state.bellText);
-  setPair(context, 1);
-  context.console().clear();
-  writeAt(context, 1, 1, "NO CUSTOMERS FOUND FOR SPECIFIED CRITERIA!", 5);
-  setPair(context, 1);
-  pauseLoop(context, context.state.messagePause);
-}
 
 void showSortNotice(ProgramContext& context) {
   writeAt(context, 23, 1, "WAIT FOR SORTING", 5);
@@ -34,7 +25,7 @@ void showSortNotice(ProgramContext& context) {
 bool selectAndSort(ProgramContext& context, StatsProgram& program) {
   atStep(context, step::selection, [&] { selectStatisticsCustomers(context, program); });
   if (program.selectedCount == 0) {
-    showNoCustomers(context);
+    showNoCustomersFound(context);
     return false;
   }
   if (!listsRequested(program)) return true;

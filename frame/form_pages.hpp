@@ -32,6 +32,20 @@ struct FormField {
   int kind = 0;  // the program's own tag: how the value is shown or checked
 };
 
+// A row of a field table: where the field stands and what the editor takes for it.
+constexpr FormField formField(int entry, int row, int column, int type, int length,
+                              Number min = 0, Number max = 0) {
+  FormField field;
+  field.entry = entry;
+  field.row = row;
+  field.column = column;
+  field.type = type;
+  field.length = length;
+  field.min = min;
+  field.max = max;
+  return field;
+}
+
 enum class Travel { forward, backward };
 
 // What a check made of a typed text. A rejected field is entered again with its old value.

@@ -27,13 +27,7 @@ constexpr int dateEntry = 1, firstEntry = 2, lastEntry = 3, firstAnswerEntry = 4
 constexpr int produceReport = 1;
 
 FormField field(int entry, int row, int type, int length) {
-  FormField f;
-  f.entry = entry;
-  f.row = row;
-  f.column = valueColumn;
-  f.type = type;
-  f.length = length;
-  return f;
+  return formField(entry, row, valueColumn, type, length);
 }
 
 std::vector<FormField> formFields() {

@@ -56,23 +56,13 @@ constexpr std::array<std::string_view, 15> columnLabels{
 constexpr std::string_view totalWidthLabel =
     "                                       TOTAL COLUMN WIDTH =      ";
 
-FormField field(int entry, int row, int column, int type, int length) {
-  FormField f;
-  f.entry = entry;
-  f.row = row;
-  f.column = column;
-  f.type = type;
-  f.length = length;
-  return f;
-}
-
 int criterionRow(int k) { return k <= criterion::lastUnit ? k + 4 : k <= 7 ? k + 5 : k + 6; }
 
 std::vector<FormField> firstPageTable() {
   std::vector<FormField> fields;
   for (int k = 1; k <= criteriaCount; ++k) {
     bool number = k <= criterion::lastUnit || k == criterion::linesPerInch;
-    fields.push_back(field(k, criterionRow(k), valueColumn,
+    fields.push_back(formField(k, criterionRow(k), valueColumn,
                            number ? fieldTypes::integer : fieldTypes::yesNo,
                            k <= criterion::lastUnit ? 3 : 1));
   }
@@ -87,7 +77,7 @@ std::vector<FormField> firstPageTable() {
 FormField columnField(int k) {
   int row = k <= 15 ? k + 4 : k <= 19 ? k - 11 : k <= 22 ? 16 : 17;
   int column = k <= 15 ? 31 : k <= 19 ? 72 : 67 + 5 * ((k - 20) % 3);
-  return field(k, row, column, fieldTypes::yesNo, 1);
+  return formField(k, row, column, fieldTypes::yesNo, 1);
 }
 
 std::vector<FormField> secondPageTable() {

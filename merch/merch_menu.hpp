@@ -12,7 +12,8 @@ namespace qdn::merch {
 void addItems(ProgramContext& context, MerchProgram& program);
 void editItems(ProgramContext& context, MerchProgram& program);
 void removeItems(ProgramContext& context, MerchProgram& program);
-// Closes MERCH.FIL (and the counters' lock file) and leaves to the menu, or to the rentals program it was entered from.
+// Closes MERCH.FIL (and the counters' lock file) and leaves to the menu, or to the rentals
+// program it was entered from.
 [[noreturn]] void leaveMerch(ProgramContext& context, MerchProgram& program);
 
 // The program's main menu for programMain: start-up once, then the menu.

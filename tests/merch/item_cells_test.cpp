@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,10 @@ struct CellCase {
   MerchandiseCounters countersAfter;
   char recordAfter = ' ';  // 'I' the new item, '.' an empty cell, ' ' not looked at
 };
+
+// A case prints as its name: the test's name says it already, and raw bytes would put memory
+// addresses into the names the test runner lists.
+void PrintTo(const CellCase& c, std::ostream* out) { *out << c.name; }
 
 const CellCase cellCases[] = {
     {"FirstItemOfANewFile",

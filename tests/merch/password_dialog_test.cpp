@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "frame/control_flow.hpp"
@@ -30,6 +31,9 @@ struct PasswordCase {
   bool masterSet = true;
   int beeps = 0;
 };
+
+// A case prints as its name, not as raw bytes (memory addresses in the listed test names).
+void PrintTo(const PasswordCase& c, std::ostream* out) { *out << c.name; }
 
 const PasswordCase passwordCases[] = {
     {"LevelZeroAsksNothing", "0", "", Ends::accepted},
