@@ -114,10 +114,18 @@ DecimalDigits splitScientific(std::string_view text) {
   return parts;
 }
 
-// The fewest digits, up to seven, that read back as the same single-precision value.
+// The fewest digits, up to seven, that read back as the same single-precision value. The
+// shortest form that reads back is the one wanted whenever it needs seven digits or fewer (it is
+// then the value rounded to those digits); only a value that needs eight or nine is written
+// with seven, as the suite always wrote it.
 std::string singleText(float magnitude) {
   std::array<char, 64> buffer{};
-  std::string text;
+  auto shortest = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                std::chars_format::scientific).ptr;
+  std::string text(buffer.data(), shortest);
+  std::size_t e = text.find('e');
+  std::size_t digits = e - (text.find('.') < e ? 1 : 0);
+  if (digits <= 7) return text;
   for (int precision = 0; precision < 7; ++precision) {
     auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                              std::chars_format::scientific, precision).ptr;
@@ -223,10 +231,15 @@ bool isField(const Token& token) { return token.kind != Token::Kind::literal; }
 
 // The programs use a few dozen masks, each again and again (a row of labels, a line of a
 // report): each is read once per thread. Parsing is pure, so the memo changes no result.
+struct MaskHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view mask) const { return std::hash<std::string_view>{}(mask); }
+};
+
 const std::vector<Token>& tokensOf(std::string_view mask) {
   constexpr std::size_t kept = 256;
-  thread_local std::unordered_map<std::string, std::vector<Token>> parsed;
-  if (auto found = parsed.find(std::string(mask)); found != parsed.end()) return found->second;
+  thread_local std::unordered_map<std::string, std::vector<Token>, MaskHash, std::equal_to<>> parsed;
+  if (auto found = parsed.find(mask); found != parsed.end()) return found->second;
   if (parsed.size() == kept) parsed.clear();
   return parsed.emplace(std::string(mask), parseMask(mask)).first->second;
 }
