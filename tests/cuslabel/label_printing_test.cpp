@@ -28,28 +28,14 @@ namespace {
 using cuslabel::FormPage;
 using testing::LabelScenario;
 using testing::matchesLabelPrint;
+using testing::printedLines;
+using testing::screenRow;
 using testing::TestCustomer;
 using A = CustomerAddressRecord;
 
 const std::string enter = "\r";
 const std::string escape = "\x1b";
 const std::string holdHint = "[Esc] = Abort & Exit.       [C] = Continue Printing. \xdb";
-
-// A screen row as the test writes it: the text blank-padded to 80 columns.
-std::string screenRow(std::string text) {
-  text.resize(80, ' ');
-  return text;
-}
-
-// The printed bytes cut into lines at CR LF (a form feed stays where it stands).
-std::vector<std::string> linesOf(const std::string& printed) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = printed.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(printed.substr(start, end - start));
-  if (start < printed.size()) lines.push_back(printed.substr(start));
-  return lines;
-}
 
 // Five customers of three stores, with the longest names, streets and cities the fields hold.
 void fillStore(LabelScenario& store) {
@@ -180,7 +166,7 @@ TEST(PrintLabels, EachLabelShowsItsOwnStoreWhenTheStoresInterleave) {
     store.keys().type(order + "\r" + escape + escape).typeWhenAsked(enter + enter);
     EXPECT_EQ(store.run(), "waiting") << order;
     EXPECT_EQ(store.page(), 2) << order;
-    std::vector<std::string> lines = linesOf(store.printed());
+    std::vector<std::string> lines = printedLines(store.printed());
     ASSERT_EQ(lines.size(), 1u + 5u * 6u) << order;
     const std::vector<std::string> names = {
         "ANN ADAMS         1-1   ", "BEN BAKER         2-1   ", "CY CLARK         1-2   ",
@@ -215,7 +201,7 @@ TEST(PrintLabels, TwoAcrossWithThreeCustomersLeavesTheLastLabelEmpty) {
   store.criterion(33) = "N";
   store.keys().typeWhenAsked(enter + enter);
   EXPECT_EQ(cuslabel::printCustomerLabels(store.context, store.labels), FormPage::second);
-  std::vector<std::string> lines = linesOf(store.printed());
+  std::vector<std::string> lines = printedLines(store.printed());
   ASSERT_EQ(lines.size(), 1u + 12u);
   // The second row: the third customer on the left, nothing at all on the right.
   EXPECT_EQ(lines[8], "CY THREE" + std::string(15, ' ') + "  1-3   " + std::string(36, ' '));
@@ -242,7 +228,7 @@ TEST(PrintLabels, StartPromptTakesCapitalTAndEnterOnly) {
   PrintRun again;
   again.store.criterion(33) = "N";
   EXPECT_EQ(again.print(enter + "t" + "t" + enter), "page 2");
-  std::vector<std::string> lines = linesOf(again.printed());
+  std::vector<std::string> lines = printedLines(again.printed());
   ASSERT_EQ(lines.size(), 1u + 6u + 6u + 5u * 6u);
   EXPECT_EQ(lines[2], "XXXXXXXXX XXXXXXXXXXX  X-XXXX");
   EXPECT_EQ(lines[8], "XXXXXXXXX XXXXXXXXXXX  X-XXXX");
@@ -290,14 +276,14 @@ TEST(PrintLabels, HHoldsAndCContinuesASmallHDoesNot) {
   PrintRun resumed;
   resumed.keys().typeWhenAsked(enter + enter).type("h").typeWhenAsked("c");
   EXPECT_EQ(resumed.print(), "page 2");
-  EXPECT_EQ(linesOf(resumed.printed()).size(), 1u + 5u * 6u);
+  EXPECT_EQ(printedLines(resumed.printed()).size(), 1u + 5u * 6u);
   EXPECT_EQ(resumed.row(24), screenRow("[Esc] = Abort & Exit.      [H] = Hold Printing."));
 
   PrintRun small;
   small.keys().typeWhenAsked(enter + enter).type("H");
   EXPECT_EQ(small.print(), "page 2");
   EXPECT_TRUE(small.keys().finished());
-  EXPECT_EQ(linesOf(small.printed()).size(), 1u + 5u * 6u);
+  EXPECT_EQ(printedLines(small.printed()).size(), 1u + 5u * 6u);
   EXPECT_EQ(small.store.beeps(), 1);
 }
 
@@ -322,7 +308,7 @@ TEST(PrintLabels, SortByZipPausesBeforeEachNewZipCode) {
     PrintRun partial;
     sortedByZip(partial, holds);
     EXPECT_EQ(partial.print(), "waiting") << holds;
-    EXPECT_EQ(linesOf(partial.printed()).size(), 1 + 6 * labelsBeforeHold[holds]) << holds;
+    EXPECT_EQ(printedLines(partial.printed()).size(), 1 + 6 * labelsBeforeHold[holds]) << holds;
     EXPECT_EQ(partial.row(24), screenRow(holdHint));
   }
 }
@@ -331,7 +317,7 @@ TEST(PrintLabels, NoPauseWhenSortedByNumber) {
   PrintRun run;
   run.store.criterion(32) = "Y";
   EXPECT_EQ(run.print(enter + enter), "page 2");
-  EXPECT_EQ(linesOf(run.printed()).size(), 1u + 5u * 6u);
+  EXPECT_EQ(printedLines(run.printed()).size(), 1u + 5u * 6u);
   EXPECT_EQ(run.store.beeps(), 1);
 }
 
@@ -346,7 +332,7 @@ TEST(PrintLabels, RemovedCustomersPrintBlankFields) {
   std::filesystem::resize_file(customerFileName(state, CustomerFileKind::address, 4), 0);
 
   EXPECT_EQ(run.print(enter + enter), "page 2");
-  std::vector<std::string> lines = linesOf(run.printed());
+  std::vector<std::string> lines = printedLines(run.printed());
   ASSERT_EQ(lines.size(), 1u + 5u * 6u);
   const std::string noCity = "," + std::string(15, ' ');
   const std::vector<std::string> blank12 = {"", " " + std::string(14, ' ') + "1-12  ",
@@ -381,7 +367,7 @@ TEST(PrintCustomerLabels, SelectsOnlyWhenTheWorkFileIsStale) {
   // Customer 1-7 removed now: a new selection would leave it out, the loaded one prints it.
   removeCustomer(run.store, 1, 7);
   EXPECT_EQ(run.print(enter + enter), "page 2");
-  std::vector<std::string> lines = linesOf(run.printed());
+  std::vector<std::string> lines = printedLines(run.printed());
   ASSERT_EQ(lines.size(), 1u + 5u * 6u);
   EXPECT_EQ(lines[2], " " + std::string(14, ' ') + "1-7   ");
   EXPECT_EQ(run.store.labels.selectedCount, 5);

@@ -11,12 +11,14 @@
 #include "cuslabel/label_program.hpp"
 #include "label_scenario.hpp"
 #include "platform/record_lock.hpp"
+#include "support/other_station.hpp"
 #include "support/worker_processes.hpp"
 
 namespace qdn {
 namespace {
 
 using testing::LabelScenario;
+using testing::OtherStation;
 using testing::TestCustomer;
 
 const std::string notice = "WORK FILE IN USE AT ANOTHER STATION  [Esc] = ABORT";
@@ -28,22 +30,12 @@ void fillStore(LabelScenario& store, int customers) {
                                  std::to_string(60000 + n * 7919 % 5000)));
 }
 
-// Another station's hold on the work file of the store's sort directory.
-struct OtherStation {
-  explicit OtherStation(const HandOverState& state) {
-    file.open(state.sortDirectory + "SORT.HLD", 21, platform::Sharing::denyNone);
-    claim = platform::RecordLock::tryLock(file, platform::LockRange::wholeFile(),
-                                          platform::LockMode::exclusive);
-  }
-  platform::RecordFile file;
-  platform::RecordLock claim;
-};
 
 TEST(WorkFileSharing, ARunWaitsBehindANoticeWhileAnotherStationHoldsTheWorkFile) {
   LabelScenario store;
   fillStore(store, 3);
   store.start();
-  OtherStation other(store.context.state);
+  OtherStation other(store.context.state, SortVariant::textKey);
   ASSERT_TRUE(other.claim);
   EXPECT_THROW(cuslabel::printCustomerLabels(store.context, store.labels), platform::ScriptEnded);
   EXPECT_EQ(store.text(23, 1, static_cast<int>(notice.size())), notice);
@@ -51,7 +43,7 @@ TEST(WorkFileSharing, ARunWaitsBehindANoticeWhileAnotherStationHoldsTheWorkFile)
   EXPECT_EQ(store.printed(), "");
   // The waiting run let go of everything on its way out.
   other.claim.release();
-  OtherStation next(store.context.state);
+  OtherStation next(store.context.state, SortVariant::textKey);
   EXPECT_TRUE(next.claim);
 }
 
@@ -59,7 +51,7 @@ TEST(WorkFileSharing, EscWhileWaitingReturnsToThePrintOptionsWithoutASelection) 
   LabelScenario store;
   fillStore(store, 3);
   store.start();
-  OtherStation other(store.context.state);
+  OtherStation other(store.context.state, SortVariant::textKey);
   store.keys().idle(50).type("\x1b");
   EXPECT_EQ(cuslabel::printCustomerLabels(store.context, store.labels), cuslabel::FormPage::second);
   EXPECT_FALSE(store.labels.labelsLoaded);

@@ -15,8 +15,8 @@ namespace qdn::cusstats {
 namespace {
 
 using platform::Key;
-using testing::StatsCustomer;
 using testing::StatsScenario;
+using testing::TestCustomer;
 
 const Key f1 = Key::function(1), f3 = Key::function(3), f10 = Key::function(10);
 const std::string escape = "\x1b";
@@ -137,7 +137,7 @@ TEST(StatisticsForm, SmallRangeOnTheFirstVisitOfPageTwo) {
 // the message and page 1 comes back with the whole frame.
 TEST(StatisticsForm, LaterEscOnPageOnePrints) {
   StatsScenario program;
-  program.add(1, 1, StatsCustomer("ADAMS", "ANN").periodC("4"));
+  program.add(1, 1, TestCustomer("ADAMS", "ANN").periodC("4"));
   program.keys().type(escape).press(f3).type(escape).typeWhenAsked("\r");
   EXPECT_EQ(program.run(), "waiting");
   EXPECT_EQ(program.page(), 1);

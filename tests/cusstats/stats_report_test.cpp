@@ -23,35 +23,22 @@
 namespace qdn::cusstats {
 namespace {
 
+using testing::countOf;
 using testing::matchesStatsPrint;
-using testing::StatsCustomer;
+using testing::printedLines;
 using testing::StatsScenario;
+using testing::TestCustomer;
 using A = CustomerAddressRecord;
 using B = CustomerAccountRecord;
 
 const std::string enter = "\r";
 const std::string escape = "\x1b";
 
-std::vector<std::string> linesOf(const std::string& printed) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = printed.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(printed.substr(start, end - start));
-  if (start < printed.size()) lines.push_back(printed.substr(start));
-  return lines;
-}
-
-int count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 // Eight customers of stores 1 and 2 with every figure the reports show.
 void fillStore(StatsScenario& program) {
   program
       .add(1, 1,
-           StatsCustomer("SMITH", "JOHN", "1")
+           TestCustomer("SMITH", "JOHN", "1")
                .periodC("40", "2", "120.50")
                .visits("01-15-1990", "06-14-1990")
                .member("01-15-1990", "01-15-1991")
@@ -64,35 +51,35 @@ void fillStore(StatsScenario& program) {
                .with(B::accountCharges, "-5.25")
                .with(B::movieCredits, "2"))
       .add(1, 2,
-           StatsCustomer("WASHINGTONSS", "CHRISTOPHE", "2")
+           TestCustomer("WASHINGTONSS", "CHRISTOPHE", "2")
                .periodC("12", "", "33.10")
                .visits("06-01-1989", "05-20-1990")
                .with(B::lateFeesDue, "3.75"))
       .add(1, 3,
-           StatsCustomer("GARCIA", "LUIS", "")
+           TestCustomer("GARCIA", "LUIS", "")
                .periodC("7", "1", "18")
                .visits("", "04-02-1990")
                .with(B::depositsOnFile, "50"))
       .add(1, 4,
-           StatsCustomer("LEE", "AMY", "25")
+           TestCustomer("LEE", "AMY", "25")
                .periodC("99", "9", "999.99")
                .visits("06-15-1990", "06-15-1990")
                .member("06-15-1990", "06-15-1990"))
       .add(2, 1,
-           StatsCustomer("NGUYEN", "TAN", "3")
+           TestCustomer("NGUYEN", "TAN", "3")
                .periodC("0", "0", "0")
                .visits("12-01-1988", "01-01-1989"))
       .add(2, 2,
-           StatsCustomer("BROWN", "BO", "1")
+           TestCustomer("BROWN", "BO", "1")
                .periodC("5", "", "9.99")
                .visits("07-04-1988", "03-03-1990")
                .with(A::birthDate1, "12-25-1970"))
       .add(2, 3,
-           StatsCustomer("OBRIEN", "PAT", "26")
+           TestCustomer("OBRIEN", "PAT", "26")
                .periodC("3", "3", "3")
                .visits("02-02-1990", "02-20-1990"))
       .add(2, 4,
-           StatsCustomer("KIM", "JO", "-1")
+           TestCustomer("KIM", "JO", "-1")
                .periodC("21", "", "64")
                .visits("10-10-1989", "06-10-1990")
                .member("", "12-31-1990"));
@@ -104,7 +91,7 @@ void fillStore(StatsScenario& program) {
 void fillRanked(StatsScenario& program, int n) {
   for (int i = 1; i <= n; ++i)
     program.add(1, i,
-                StatsCustomer("NAME" + std::to_string(i), "FIRST")
+                TestCustomer("NAME" + std::to_string(i), "FIRST")
                     .periodC(std::to_string(n + 1 - i))
                     .visits("01-01-1990", "06-01-1990"));
 }
@@ -137,7 +124,7 @@ TEST(StatisticsReports, AllFiveReports) {
   program.start();
   std::string out = printed(program);
   EXPECT_TRUE(matchesStatsPrint("all-reports", out));
-  EXPECT_EQ(count(out, "End of Report."), 5);
+  EXPECT_EQ(countOf(out, "End of Report."), 5u);
   // Top 20 with 8 selected: ranks 1 to 8, then 8 down to 1; the profile counts the eight.
   EXPECT_NE(out.find("Top 8 Customers by MOVIE RENTALS (MR)"), std::string::npos);
   EXPECT_NE(out.find("Bottom 8 Customers by MOVIE RENTALS (MR)"), std::string::npos);
@@ -155,8 +142,8 @@ TEST(StatisticsReports, ListsOfFortyFiveAndFortySix) {
     onlyReports(program, "100", "0", false, false, false);
     std::string out = printed(program);
     EXPECT_TRUE(matchesStatsPrint("list-" + std::to_string(n), out));
-    EXPECT_EQ(count(out, "Continued on the next page..."), 1) << n;
-    EXPECT_EQ(count(out, "Page Number: "), n == 45 ? 1 : 2) << n;
+    EXPECT_EQ(countOf(out, "Continued on the next page..."), 1u) << n;
+    EXPECT_EQ(countOf(out, "Page Number: "), n == 45 ? 1u : 2u) << n;
   }
 }
 
@@ -171,7 +158,7 @@ TEST(StatisticsReports, BottomListContinuesThePageNumbers) {
   ASSERT_NE(bottom, std::string::npos);
   std::size_t header = out.rfind("Page Number: ", bottom);
   EXPECT_EQ(out.substr(header, 14), "Page Number: 2");  // where the top list ended
-  std::vector<std::string> lines = linesOf(out.substr(bottom));
+  std::vector<std::string> lines = printedLines(out.substr(bottom));
   EXPECT_EQ(lines[6].substr(0, 4), "  50");
   EXPECT_EQ(lines[8].substr(0, 4), "  48");
 }
@@ -206,19 +193,19 @@ TEST(StatisticsReports, ChartScales) {
     StatsScenario program;
     int n = 0;
     for (int i = 0; i < c.largest; ++i)
-      program.add(1, ++n, StatsCustomer("MANY", "M").visits("05-05-1990", "05-06-1990"));
+      program.add(1, ++n, TestCustomer("MANY", "M").visits("05-05-1990", "05-06-1990"));
     for (int i = 0; i < 2; ++i)
-      program.add(1, ++n, StatsCustomer("TWO", "T").visits("04-04-1990", "04-05-1990"));
+      program.add(1, ++n, TestCustomer("TWO", "T").visits("04-04-1990", "04-05-1990"));
     for (int i = 0; i < 4; ++i)
-      program.add(1, ++n, StatsCustomer("FOUR", "F").visits("03-03-1990", "03-04-1990"));
+      program.add(1, ++n, TestCustomer("FOUR", "F").visits("03-03-1990", "03-04-1990"));
     program.add(
         1, ++n,
-        StatsCustomer("OLD", "O").visits("07-07-1988", "08-08-1988").member("07-07-1988", ""));
+        TestCustomer("OLD", "O").visits("07-07-1988", "08-08-1988").member("07-07-1988", ""));
     program.start();
     onlyReports(program, "0", "0", false, false, true);
     std::string out = printed(program);
     EXPECT_TRUE(matchesStatsPrint(c.golden, out));
-    EXPECT_EQ(count(out, "Page Number: "), 2);
+    EXPECT_EQ(countOf(out, "Page Number: "), 2u);
   }
   EXPECT_EQ(chartBar('F', 2, 3), "F");
   EXPECT_EQ(chartBar('F', 4, 3), "F  (4)");
@@ -237,7 +224,7 @@ TEST(StatisticsReports, CondensedAndSpecialKeepNarrowHeaders) {
   onlyReports(program, "3", "0", true, false, false);
   std::string out = printed(program);
   EXPECT_TRUE(matchesStatsPrint("condensed-special", out));
-  for (const std::string& line : linesOf(out)) {
+  for (const std::string& line : printedLines(out)) {
     if (!line.empty() && line.find_first_not_of('=') == std::string::npos) {
       EXPECT_EQ(line.size(), 79u);
     }
@@ -248,15 +235,15 @@ TEST(StatisticsReports, CondensedAndSpecialKeepNarrowHeaders) {
 // customer, also when an earlier run left store 3's files open.
 TEST(StatisticsReports, ListAlternatingStores) {
   StatsScenario program;
-  program.add(1, 1, StatsCustomer("ONEA", "A").periodC("40"))
-      .add(3, 1, StatsCustomer("THREEA", "B").periodC("30"))
-      .add(1, 2, StatsCustomer("ONEB", "C").periodC("20"))
-      .add(3, 2, StatsCustomer("THREEB", "D").periodC("10"));
+  program.add(1, 1, TestCustomer("ONEA", "A").periodC("40"))
+      .add(3, 1, TestCustomer("THREEA", "B").periodC("30"))
+      .add(1, 2, TestCustomer("ONEB", "C").periodC("20"))
+      .add(3, 2, TestCustomer("THREEB", "D").periodC("10"));
   program.start();
   onlyReports(program, "4", "0", false, false, false);
   for (int run = 1; run <= 2; ++run) {
     std::string out = printed(program);
-    std::vector<std::string> lines = linesOf(out.substr(out.rfind("Rank ")));
+    std::vector<std::string> lines = printedLines(out.substr(out.rfind("Rank ")));
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(lines[2].substr(0, 32), "   1     1-1  ONEA         A    ") << run;
     EXPECT_EQ(lines[3].substr(0, 32), "   2     1-3  THREEA       B    ") << run;
@@ -269,8 +256,8 @@ TEST(StatisticsReports, ListAlternatingStores) {
 // no customer file of a store 0 or 7 is opened or created.
 TEST(StatisticsReports, EmptiedCellsAndForeignRefsPrintBlank) {
   StatsScenario program;
-  program.add(1, 1, StatsCustomer("KEPT", "K").periodC("9"))
-      .add(1, 2, StatsCustomer("REMOVED", "R").periodC("5"));
+  program.add(1, 1, TestCustomer("KEPT", "K").periodC("9"))
+      .add(1, 2, TestCustomer("REMOVED", "R").periodC("5"));
   program.start();
   onlyReports(program, "3", "0", false, false, false);
   {
@@ -289,7 +276,7 @@ TEST(StatisticsReports, EmptiedCellsAndForeignRefsPrintBlank) {
   address.close();
   program.keys().typeWhenAsked(enter);
   runPrintedReport(program);
-  std::vector<std::string> lines = linesOf(program.printed());
+  std::vector<std::string> lines = printedLines(program.printed());
   auto at = [&](const std::string& rank) {
     for (const std::string& line : lines)
       if (line.substr(0, 4) == rank) return line;
@@ -308,7 +295,7 @@ TEST(StatisticsReports, EmptiedCellsAndForeignRefsPrintBlank) {
 // a value too wide for its mask is written whole after a "%".
 TEST(StatisticsReports, GarbageFieldsPrintWithoutAFault) {
   StatsScenario program;
-  program.add(1, 1, StatsCustomer("WIDE", "W", "7Q")
+  program.add(1, 1, TestCustomer("WIDE", "W", "7Q")
                         .periodC("ABC", "1E2", "9999999")
                         .visits("99-99-9999", "06-01-1990")
                         .with(B::lateFeesCharged, "1E30")
@@ -316,13 +303,13 @@ TEST(StatisticsReports, GarbageFieldsPrintWithoutAFault) {
   program.start();
   onlyReports(program, "1", "0", true, true, true);
   std::string out = printed(program);
-  std::vector<std::string> lines = linesOf(out);
+  std::vector<std::string> lines = printedLines(out);
   std::string ranked;
   for (const std::string& line : lines)
     if (line.substr(0, 4) == "   1") ranked = line;
   EXPECT_NE(ranked.find("%9,999,999.00"), std::string::npos) << ranked;
   EXPECT_NE(out.find("TOTAL LATE FEES CHARGED: %"), std::string::npos);
-  EXPECT_EQ(count(out, "End of Report."), 4);
+  EXPECT_EQ(countOf(out, "End of Report."), 4u);
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include "platform/platform_error.hpp"
 #include "platform/record_lock.hpp"
 #include "stats_scenario.hpp"
+#include "support/other_station.hpp"
 
 namespace qdn::cusstats {
 namespace {
 
-using testing::StatsCustomer;
+using testing::OtherStation;
 using testing::StatsScenario;
+using testing::TestCustomer;
 
 const std::string enter = "\r";
 const std::string escape = "\x1b";
@@ -22,25 +24,15 @@ const std::string escape = "\x1b";
 void fillStore(StatsScenario& program, int customers) {
   for (int n = 1; n <= customers; ++n)
     program.add(1, n,
-                StatsCustomer("NAME" + std::to_string(n), "FIRST")
+                TestCustomer("NAME" + std::to_string(n), "FIRST")
                     .periodC(std::to_string(n * 7 % 31))
                     .visits("01-01-1990", "06-01-1990"));
 }
 
-// Another station's hold on the work file of the store's sort directory.
-struct OtherStation {
-  explicit OtherStation(const HandOverState& state) {
-    file.open(state.sortDirectory + "SORT.HLD", 20, platform::Sharing::denyNone);
-    claim = platform::RecordLock::tryLock(file, platform::LockRange::wholeFile(),
-                                          platform::LockMode::exclusive);
-  }
-  platform::RecordFile file;
-  platform::RecordLock claim;
-};
 
 // The work file is free again: another station can take it.
 bool workFileFree(const StatsScenario& program) {
-  OtherStation next(program.context.state);
+  OtherStation next(program.context.state, statisticsSortVariant);
   return static_cast<bool>(next.claim);
 }
 
@@ -87,7 +79,7 @@ TEST(StatisticsRun, ARunWaitsWhileAnotherStationHoldsTheWorkFile) {
   StatsScenario program;
   fillStore(program, 3);
   program.start();
-  OtherStation other(program.context.state);
+  OtherStation other(program.context.state, statisticsSortVariant);
   ASSERT_TRUE(other.claim);
   EXPECT_EQ(program.print(), "waiting");
   EXPECT_EQ(program.printed(), "");
@@ -102,7 +94,7 @@ TEST(StatisticsRun, EscWhileWaitingForTheWorkFileAbandonsTheRun) {
   StatsScenario program;
   fillStore(program, 3);
   program.start();
-  OtherStation other(program.context.state);
+  OtherStation other(program.context.state, statisticsSortVariant);
   ASSERT_TRUE(other.claim);
   program.keys().idle(50).type(escape);
   EXPECT_EQ(program.print(), "done");

@@ -13,8 +13,8 @@
 namespace qdn::cusstats {
 namespace {
 
-using testing::StatsCustomer;
 using testing::StatsScenario;
+using testing::TestCustomer;
 using A = CustomerAddressRecord;
 using B = CustomerAccountRecord;
 
@@ -26,11 +26,11 @@ void select(StatsScenario& program) {
 // Today is 06-15-1990.
 TEST(SelectStatistics, MembershipByExpiryDate) {
   StatsScenario program;
-  program.add(1, 1, StatsCustomer("TODAY", "T").member("01-01-1989", "06-15-1990"))
-      .add(1, 2, StatsCustomer("YESTERDAY", "Y").member("01-01-1989", "06-14-1990"))
-      .add(1, 3, StatsCustomer("TOMORROW", "T").member("01-01-1989", "06-16-1990"))
-      .add(1, 4, StatsCustomer("BLANK", "B").member("01-01-1989", ""))
-      .add(1, 5, StatsCustomer("NONE", "N"));
+  program.add(1, 1, TestCustomer("TODAY", "T").member("01-01-1989", "06-15-1990"))
+      .add(1, 2, TestCustomer("YESTERDAY", "Y").member("01-01-1989", "06-14-1990"))
+      .add(1, 3, TestCustomer("TOMORROW", "T").member("01-01-1989", "06-16-1990"))
+      .add(1, 4, TestCustomer("BLANK", "B").member("01-01-1989", ""))
+      .add(1, 5, TestCustomer("NONE", "N"));
   program.start();
   program.criterion(entry::store) = "1";
   program.criterion(entry::lastCustomer) = "5";
@@ -63,14 +63,14 @@ TEST(SelectStatistics, MembershipByExpiryDate) {
 // Every limit includes its own day; a blank first or last visit never excludes.
 TEST(SelectStatistics, DateLimitsIncludeTheirDaysAndBlankDatesPass) {
   StatsScenario program;
-  program.add(1, 1, StatsCustomer("ONAFTER", "A").visits("01-10-1990", "06-01-1990"))
-      .add(1, 2, StatsCustomer("ONBEFORE", "B").visits("03-10-1990", "06-01-1990"))
-      .add(1, 3, StatsCustomer("EARLY", "E").visits("01-09-1990", "06-01-1990"))
-      .add(1, 4, StatsCustomer("LATE", "L").visits("03-11-1990", "06-01-1990"))
-      .add(1, 5, StatsCustomer("BLANK", "B").visits("", ""))
-      .add(1, 6, StatsCustomer("ONLAST", "O").visits("02-01-1990", "05-01-1990"))
-      .add(1, 7, StatsCustomer("LASTEARLY", "O").visits("02-01-1990", "04-30-1990"))
-      .add(1, 8, StatsCustomer("GONE", "G", "XX").visits("02-01-1990", "06-01-1990"));
+  program.add(1, 1, TestCustomer("ONAFTER", "A").visits("01-10-1990", "06-01-1990"))
+      .add(1, 2, TestCustomer("ONBEFORE", "B").visits("03-10-1990", "06-01-1990"))
+      .add(1, 3, TestCustomer("EARLY", "E").visits("01-09-1990", "06-01-1990"))
+      .add(1, 4, TestCustomer("LATE", "L").visits("03-11-1990", "06-01-1990"))
+      .add(1, 5, TestCustomer("BLANK", "B").visits("", ""))
+      .add(1, 6, TestCustomer("ONLAST", "O").visits("02-01-1990", "05-01-1990"))
+      .add(1, 7, TestCustomer("LASTEARLY", "O").visits("02-01-1990", "04-30-1990"))
+      .add(1, 8, TestCustomer("GONE", "G", "XX").visits("02-01-1990", "06-01-1990"));
   program.start();
   program.criterion(entry::store) = "1";
   program.criterion(entry::lastCustomer) = "8";
@@ -86,7 +86,7 @@ TEST(SelectStatistics, DateLimitsIncludeTheirDaysAndBlankDatesPass) {
 // Left at tomorrowText, entry 6 sets no limit: a first visit after it still passes.
 TEST(SelectStatistics, DefaultAddedBeforeSetsNoLimit) {
   StatsScenario program;
-  program.add(1, 1, StatsCustomer("FUTURE", "F").visits("12-31-1995", "12-31-1995"));
+  program.add(1, 1, TestCustomer("FUTURE", "F").visits("12-31-1995", "12-31-1995"));
   program.start();
   EXPECT_EQ(program.criterion(entry::addedBefore), "06-16-1990");
   select(program);
@@ -95,12 +95,12 @@ TEST(SelectStatistics, DefaultAddedBeforeSetsNoLimit) {
 
 TEST(SelectStatistics, CityRows) {
   StatsScenario program;
-  program.add(1, 1, StatsCustomer("BLANK", "B", "").periodC("2", "1", "10.50"))
-      .add(1, 2, StatsCustomer("ZERO", "Z", "00").periodC("3"))
-      .add(1, 3, StatsCustomer("TWENTYFIVE", "T", "25").periodC("4"))
-      .add(1, 4, StatsCustomer("BIG", "B", "26").periodC("5"))
-      .add(1, 5, StatsCustomer("NEGATIVE", "N", "-1").periodC("6"))
-      .add(1, 6, StatsCustomer("GARBAGE", "G", "Q7").periodC("1"));
+  program.add(1, 1, TestCustomer("BLANK", "B", "").periodC("2", "1", "10.50"))
+      .add(1, 2, TestCustomer("ZERO", "Z", "00").periodC("3"))
+      .add(1, 3, TestCustomer("TWENTYFIVE", "T", "25").periodC("4"))
+      .add(1, 4, TestCustomer("BIG", "B", "26").periodC("5"))
+      .add(1, 5, TestCustomer("NEGATIVE", "N", "-1").periodC("6"))
+      .add(1, 6, TestCustomer("GARBAGE", "G", "Q7").periodC("1"));
   program.start();
   select(program);
   const auto& cities = program.stats.totals.cities;
@@ -120,13 +120,13 @@ TEST(SelectStatistics, CityRows) {
 // visit, or a member without a join date, is not charted.
 TEST(SelectStatistics, ChartMonths) {
   StatsScenario program;
-  program.add(1, 1, StatsCustomer("NOW", "N").visits("06-01-1990", "06-14-1990"))
-      .add(1, 2, StatsCustomer("OLD", "O").visits("07-04-1988", "05-10-1988"))
+  program.add(1, 1, TestCustomer("NOW", "N").visits("06-01-1990", "06-14-1990"))
+      .add(1, 2, TestCustomer("OLD", "O").visits("07-04-1988", "05-10-1988"))
       .add(1, 3,
-           StatsCustomer("MEMBER", "M").visits("01-02-1989", "06-02-1990").member("02-03-1989", ""))
-      .add(1, 4, StatsCustomer("NOJOIN", "J").visits("06-01-1990", "06-02-1990").member("", ""))
-      .add(1, 5, StatsCustomer("NOLAST", "L").visits("06-01-1990", ""))
-      .add(1, 6, StatsCustomer("BADMONTH", "X").visits("13-01-1990", "99-99-9999"));
+           TestCustomer("MEMBER", "M").visits("01-02-1989", "06-02-1990").member("02-03-1989", ""))
+      .add(1, 4, TestCustomer("NOJOIN", "J").visits("06-01-1990", "06-02-1990").member("", ""))
+      .add(1, 5, TestCustomer("NOLAST", "L").visits("06-01-1990", ""))
+      .add(1, 6, TestCustomer("BADMONTH", "X").visits("13-01-1990", "99-99-9999"));
   program.start();
   select(program);
   const ChartCounts& chart = program.stats.totals.chart;
@@ -182,10 +182,10 @@ TEST(RankingKey, ByStatistic) {
 // store and number side by side.
 TEST(SelectStatistics, WorkFileSortedLargestFirst) {
   StatsScenario program;
-  program.add(1, 1234, StatsCustomer("HUGE", "H").periodC("", "", "1E20"))
-      .add(2, 57, StatsCustomer("SMALL", "S").periodC("", "", "3"))
-      .add(2, 58, StatsCustomer("NEGATIVE", "N").periodC("", "", "-1E15"))
-      .add(3, 1, StatsCustomer("MIDDLE", "M").periodC("", "", "250.49"));
+  program.add(1, 1234, TestCustomer("HUGE", "H").periodC("", "", "1E20"))
+      .add(2, 57, TestCustomer("SMALL", "S").periodC("", "", "3"))
+      .add(2, 58, TestCustomer("NEGATIVE", "N").periodC("", "", "-1E15"))
+      .add(3, 1, TestCustomer("MIDDLE", "M").periodC("", "", "250.49"));
   program.highestNumbers({1234, 58, 1, 0});
   program.start();
   program.criterion(entry::statistic) = "3";
@@ -214,11 +214,11 @@ TEST(SelectStatistics, AllStoresLeaveTheLastStoresRange) {
 // Without lists no work record is written: the file keeps what an earlier run left.
 TEST(SelectStatistics, NoListsWriteNoWorkRecords) {
   StatsScenario program;
-  program.add(1, 1, StatsCustomer("ONE", "O").periodC("7"));
+  program.add(1, 1, TestCustomer("ONE", "O").periodC("7"));
   program.start();
   select(program);
   EXPECT_EQ(program.workFile(), "7:11");
-  program.add(1, 1, StatsCustomer("ONE", "O").periodC("7"));
+  program.add(1, 1, TestCustomer("ONE", "O").periodC("7"));
   program.option(option::topCount) = program.option(option::bottomCount) = "0";
   program.criterion(entry::statistic) = "4";
   select(program);
@@ -230,10 +230,10 @@ TEST(SelectStatistics, TwoRunsGiveTheSameTotals) {
   StatsScenario program;
   program
       .add(1, 1,
-           StatsCustomer("ONE", "O", "3")
+           TestCustomer("ONE", "O", "3")
                .periodC("7", "2", "9.99")
                .visits("06-01-1990", "06-02-1990"))
-      .add(2, 1, StatsCustomer("TWO", "T", "").periodC("1").with(A::birthDate1, "06-15-1960"));
+      .add(2, 1, TestCustomer("TWO", "T", "").periodC("1").with(A::birthDate1, "06-15-1960"));
   program.start();
   select(program);
   StatisticsTotals first = program.stats.totals;
@@ -254,7 +254,7 @@ TEST(SelectStatistics, TwoRunsGiveTheSameTotals) {
 TEST(SelectStatistics, GarbageInNumericAndDateFields) {
   StatsScenario program;
   program.add(1, 1,
-              StatsCustomer("BAD", "B", "ZZ")
+              TestCustomer("BAD", "B", "ZZ")
                   .periodC("ABC", "9E9", "1E30")
                   .visits("99-99-9999", "AB-CD-EFGH")
                   .with(B::lateFeesCharged, "1E38")

@@ -8,21 +8,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/tmux.sh"
 
 e2e_begin "$1"
-e2e_demo_store store
-e2e_link menu
-e2e_link cuslabel
-e2e_settings "$work/store.conf" \
-  "# paths relative to this file" \
-  "data_directory = store" \
-  "program_directory = programs" \
-  "sort_directory = tmp" \
-  "printer = file:PRINTER.OUT" \
-  "message_pause = 300"
-e2e_run_script menu "\"$bin/menu\" --settings store.conf"
+e2e_demo_menu cuslabel
 
 echo "the menu starts CUSLABEL on page 1"
-e2e_start_run
-e2e_wait_for "QDN PLUS - BACK OFFICE MENU"
+e2e_start_menu
 e2e_type "1"
 e2e_wait_for "PRINT CUSTOMER MAILING LABELS ROUTINE"
 e2e_wait_for " PAGE 1"
@@ -51,15 +40,10 @@ e2e_wait_for " PAGE 2" 30
 e2e_wait_for "WHICH CITIES TO INCLUDE IN MAILER:"
 
 echo "[F10] leaves for the menu with the token"
-e2e_keys F10
-e2e_wait_for "QDN PLUS - BACK OFFICE MENU" 15
-e2e_wait_for "Returned from CUSLABEL: token CUSLABEL"
+e2e_leave_for_menu CUSLABEL CUSLABEL
 
 echo "the printout: set-up, rows of two labels, cities in order"
-printout="$work/PRINTER.OUT"
-[ -s "$printout" ] || { echo "FAIL: nothing printed" >&2; exit 1; }
-setup=$(head -c 6 "$printout" | od -An -tx1 | tr -d ' \n')
-[ "$setup" = "121b320f0d0a" ] || { echo "FAIL: set-up codes $setup" >&2; exit 1; }
+e2e_expect_printed 121b320f0d0a
 lines=$(tr -d '\r' <"$printout" | wc -l)
 if [ $(((lines - 1) % 6)) -ne 0 ] || [ "$lines" -lt 7 ]; then
   echo "FAIL: $lines lines are not rows of six" >&2
@@ -79,6 +63,5 @@ LC_ALL=C sort -c "$work/cities" || { echo "FAIL: the labels are not in city orde
 labels=$(wc -l <"$work/cities")
 echo "$labels labels in $(((lines - 1) / 6)) rows"
 
-e2e_keys Escape
-e2e_wait_for "menu ended with 0"
+e2e_leave_suite
 echo "PASS"

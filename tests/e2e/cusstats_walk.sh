@@ -8,21 +8,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/tmux.sh"
 
 e2e_begin "$1"
-e2e_demo_store store
-e2e_link menu
-e2e_link cusstats
-e2e_settings "$work/store.conf" \
-  "# paths relative to this file" \
-  "data_directory = store" \
-  "program_directory = programs" \
-  "sort_directory = tmp" \
-  "printer = file:PRINTER.OUT" \
-  "message_pause = 300"
-e2e_run_script menu "\"$bin/menu\" --settings store.conf"
+e2e_demo_menu cusstats
 
 echo "the menu starts CUSSTATS on page 1"
-e2e_start_run
-e2e_wait_for "QDN PLUS - BACK OFFICE MENU"
+e2e_start_menu
 e2e_type "2"
 e2e_wait_for "PRINT CUSTOMER STATISTICS ROUTINE"
 e2e_wait_for " PAGE 1 OF 2"
@@ -47,13 +36,10 @@ e2e_wait_for " PAGE 1 OF 2" 30
 e2e_wait_for "END AT CUSTOMER NUMBER (1-XXXX): NA"
 
 echo "[F10] leaves for the menu with the token"
-e2e_keys F10
-e2e_wait_for "QDN PLUS - BACK OFFICE MENU" 15
-e2e_wait_for "Returned from CUSSTATS: token MTOKF"
+e2e_leave_for_menu CUSSTATS MTOKF
 
 echo "the printout holds the five reports"
-printout="$work/PRINTER.OUT"
-[ -s "$printout" ] || { echo "FAIL: nothing printed" >&2; exit 1; }
+e2e_expect_printed
 for title in "Top 20 Customers by MOVIE RENTALS (MR)" "Bottom 20 Customers by MOVIE RENTALS (MR)" \
   "CUSTOMER PROFILE" "City Profile" "Membership Dates Distribution Chart"; do
   grep -q "$title" "$printout" || { echo "FAIL: no \"$title\" in the printout" >&2; exit 1; }
@@ -61,6 +47,5 @@ done
 reports=$(grep -c "End of Report." "$printout")
 [ "$reports" -eq 5 ] || { echo "FAIL: $reports reports end, not 5" >&2; exit 1; }
 
-e2e_keys Escape
-e2e_wait_for "menu ended with 0"
+e2e_leave_suite
 echo "PASS"

@@ -8,14 +8,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/tmux.sh"
 
 e2e_begin "$1"
-e2e_configuration "$work/store/data" "HAND OVER VIDEO"
-e2e_link menu
-e2e_link fieldcheck cuslabel
-e2e_settings "$work/store/store.conf" \
-  "data_directory = data" \
-  "program_directory = ../programs" \
-  "printer = file:PRINTER.OUT"
-# After the chain, whether the terminal is back in line mode (ncurses left it so).
+e2e_field_check_menu "HAND OVER VIDEO"
+# run.sh in place of the plain one: after the chain, whether the terminal is back in line mode
+# (ncurses left it so).
 e2e_run_script menu "\"$bin/menu\" --settings store/store.conf
 status=\$?
 stty -a | grep -qw icanon && echo 'the terminal is in line mode'
@@ -40,8 +35,7 @@ process_of() { basename "$1" | cut -d- -f4; }
 # start_program: the menu, then the field check as CUSLABEL; a session of its own each time.
 start_program() {
   e2e_stop
-  e2e_start_run
-  e2e_wait_for "QDN PLUS - BACK OFFICE MENU"
+  e2e_start_menu
   e2e_type "1"
   e2e_wait_for "FIELD CHECK"
 }

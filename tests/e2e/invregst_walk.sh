@@ -8,22 +8,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/tmux.sh"
 
 e2e_begin "$1"
-e2e_demo_store store
-e2e_link menu
-e2e_link invregst
-e2e_settings "$work/store.conf" \
-  "# paths relative to this file" \
-  "data_directory = store" \
-  "program_directory = programs" \
-  "sort_directory = tmp" \
-  "printer = file:PRINTER.OUT" \
-  "message_pause = 300"
-e2e_run_script menu "\"$bin/menu\" --settings store.conf"
+e2e_demo_menu invregst
 today=$(date +%m-%d-%Y)
 
 echo "the menu starts INVREGST on today's day"
-e2e_start_run
-e2e_wait_for "QDN PLUS - BACK OFFICE MENU"
+e2e_start_menu
 e2e_type "3"
 e2e_wait_for "INVOICE REGISTER REPORT"
 e2e_wait_for "$today    ("
@@ -58,15 +47,10 @@ e2e_wait_for "$today    (" 60
 e2e_wait_for "INVOICE REGISTER REPORT"
 
 echo "[F10] leaves for the menu with the token"
-e2e_keys F10
-e2e_wait_for "QDN PLUS - BACK OFFICE MENU" 15
-e2e_wait_for "Returned from INVREGST: token INVREGST"
+e2e_leave_for_menu INVREGST INVREGST
 
 echo "the printout: the reset line, invoice blocks, two to a sheet"
-printout="$work/PRINTER.OUT"
-[ -s "$printout" ] || { echo "FAIL: nothing printed" >&2; exit 1; }
-reset=$(head -c 5 "$printout" | od -An -tx1 | tr -d ' \n')
-[ "$reset" = "121b320d0a" ] || { echo "FAIL: reset line $reset" >&2; exit 1; }
+e2e_expect_printed 121b320d0a
 grep -qa "^Inv\. No\. 1 of " "$printout" || { echo "FAIL: no block of invoice 1" >&2; exit 1; }
 blocks=$(grep -ac "^Inv\. No\. " "$printout")
 sheets=$(tr -cd '\f' <"$printout" | wc -c)
@@ -76,6 +60,5 @@ sheets=$(tr -cd '\f' <"$printout" | wc -c)
 tail -c 1 "$printout" | od -An -tx1 | grep -q 0c || { echo "FAIL: no final form feed" >&2; exit 1; }
 echo "$blocks blocks on $sheets sheets"
 
-e2e_keys Escape
-e2e_wait_for "menu ended with 0"
+e2e_leave_suite
 echo "PASS"

@@ -9,18 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/tmux.sh"
 
 e2e_begin "$1"
-e2e_demo_store store
-e2e_link menu
-e2e_link misclist
-e2e_link plyrlist
-e2e_settings "$work/store.conf" \
-  "# paths relative to this file" \
-  "data_directory = store" \
-  "program_directory = programs" \
-  "sort_directory = tmp" \
-  "printer = file:PRINTER.OUT" \
-  "message_pause = 300"
-e2e_run_script menu "\"$bin/menu\" --settings store.conf"
+e2e_demo_menu misclist plyrlist
 
 # expected_units FILE LENGTH MARKER STATUS: the units the defaults list, from the unit file:
 # records of LENGTH bytes, the empty-cell marker at column MARKER (two bytes), the status at
@@ -33,10 +22,8 @@ expected_units() {
 
 # check_printout TITLE EXPECTED: the set-up line, the header with the title, EXPECTED unit lines.
 check_printout() {
-  local printout="$work/PRINTER.OUT" title=$1 expected=$2
-  [ -s "$printout" ] || { echo "FAIL: nothing printed" >&2; exit 1; }
-  setup=$(head -c 5 "$printout" | od -An -tx1 | tr -d ' \n')
-  [ "$setup" = "121b320d0a" ] || { echo "FAIL: set-up codes $setup" >&2; exit 1; }
+  local title=$1 expected=$2
+  e2e_expect_printed 121b320d0a
   grep -qF "$title" "$printout" || { echo "FAIL: no header '$title'" >&2; exit 1; }
   grep -qF "End of Report." "$printout" || { echo "FAIL: no closing line" >&2; exit 1; }
   units=$(tr -d '\r\f' <"$printout" | grep -cE '^ *[0-9]+  .{20}    [IO ] $' || true)
@@ -50,7 +37,7 @@ check_printout() {
 # walk CHOICE TITLE REPORT PROGRAM: from the menu to a printout and back.
 walk() {
   local choice=$1 title=$2 report=$3 program=$4
-  rm -f "$work/PRINTER.OUT"
+  rm -f "$printout"
   e2e_wait_for "QDN PLUS - BACK OFFICE MENU"
   e2e_type "$choice"
   e2e_wait_for "$title"
@@ -74,9 +61,7 @@ walk() {
   e2e_wait_for "[Esc] = SAVE & PRINT"
 
   echo "$program: [F10] leaves for the menu with the token"
-  e2e_keys F10
-  e2e_wait_for "QDN PLUS - BACK OFFICE MENU" 15
-  e2e_wait_for "Returned from $program: token MTOKE"
+  e2e_leave_for_menu "$program" MTOKE
 }
 
 e2e_start_run
@@ -87,6 +72,5 @@ check_printout "MISC. RENTAL ITEMS LISTING" "$(expected_units "$work/store/MISC.
 walk 7 "PRINT PLAYER LISTINGS ROUTINE" "Player Listing" PLYRLIST
 check_printout "PLAYER LISTING" "$(expected_units "$work/store/PLAYERS.FIL" 312 41 216)"
 
-e2e_keys Escape
-e2e_wait_for "menu ended with 0"
+e2e_leave_suite
 echo "PASS"

@@ -21,11 +21,10 @@ e2e_settings "$work/store/store.conf" \
   "program_directory = ../programs" \
   "rentals_directory = ../programs" \
   "printer = file:PRINTER.OUT"
-e2e_run_script menu "\"$bin/menu\" --settings store/store.conf"
+e2e_run_menu store/store.conf
 
 echo "the menu on the store of the settings file"
-e2e_start_run
-e2e_wait_for "QDN PLUS - BACK OFFICE MENU"
+e2e_start_menu
 e2e_wait_for "1.      CUSLABEL    Customer mailing labels"
 e2e_wait_for "Store: ROUND TRIP VIDEO"
 e2e_wait_for "Data:  $data/"
@@ -66,8 +65,7 @@ e2e_wait_for "QDN PLUS - BACK OFFICE MENU"
 e2e_expect_absent "Returned from"
 
 echo "Esc leaves the suite and deletes the hand-over file"
-e2e_keys Escape
-e2e_wait_for "menu ended with 0"
+e2e_leave_suite
 if [ -n "$(ls -A "$work/tmp")" ]; then
   echo "FAIL: left behind in the temporary directory: $(ls -A "$work/tmp")" >&2
   exit 1

@@ -8,21 +8,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/tmux.sh"
 
 e2e_begin "$1"
-e2e_demo_store store
-e2e_link menu
-e2e_link merch
-e2e_link rent
-e2e_settings "$work/store.conf" \
-  "# paths relative to this file" \
-  "data_directory = store" \
-  "program_directory = programs" \
-  "sort_directory = tmp" \
-  "message_pause = 300"
-e2e_run_script menu "\"$bin/menu\" --settings store.conf"
+e2e_demo_menu --no-printer merch rent
 
 echo "the menu starts MERCH"
-e2e_start_run
-e2e_wait_for "QDN PLUS - BACK OFFICE MENU"
+e2e_start_menu
 e2e_type "5"
 e2e_wait_for "EDIT MERCHANDISE ITEMS MENU"
 e2e_wait_for "[Esc] - Return to EDIT INVENTORY MENU"
@@ -84,8 +73,7 @@ e2e_keys Escape
 e2e_wait_for "Merchandise item editor (MERCH)" 15
 e2e_type "1"
 e2e_wait_for "QDN PLUS - BACK OFFICE MENU" 15
-e2e_keys Escape
-e2e_wait_for "menu ended with 0"
+e2e_leave_suite
 
 echo "the counters agree with a recount of the item file"
 "$bin/merch_worker" --recount "$work/store" || { echo "FAIL: the recount disagrees" >&2; exit 1; }

@@ -7,14 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/tmux.sh"
 
 e2e_begin "$1"
-e2e_configuration "$work/store/data" "TERMINAL VIDEO"
-e2e_link menu
-e2e_link fieldcheck cuslabel
-e2e_settings "$work/store/store.conf" \
-  "data_directory = data" \
-  "program_directory = ../programs" \
-  "printer = file:PRINTER.OUT"
-e2e_run_script menu "\"$bin/menu\" --settings store/store.conf"
+e2e_field_check_menu "TERMINAL VIDEO"
 
 echo "TERM=dumb and an unknown TERM are refused, naming the type; the menu ends with 2"
 # TYPE|ENVIRONMENT|MESSAGE. ncurses keeps a little memory when it finds no such type, which a
@@ -25,18 +18,17 @@ refusals=(
 )
 for refusal in "${refusals[@]}"; do
   IFS='|' read -r term environment message <<<"$refusal"
-  e2e_run_script menu "\"$bin/menu\" --settings store/store.conf" "$environment"
+  e2e_run_menu store/store.conf "$environment"
   e2e_stop
   e2e_start_run "$term"
   e2e_wait_for "menu ended with 2"
   e2e_wait_for "$message"
 done
-e2e_run_script menu "\"$bin/menu\" --settings store/store.conf"
+e2e_run_menu store/store.conf
 
 echo "too small: the notice, and the keys typed meanwhile do nothing"
 e2e_stop
-e2e_start_run
-e2e_wait_for "QDN PLUS - BACK OFFICE MENU"
+e2e_start_menu
 e2e_tmux resize-window -t "$E2E_SESSION" -x 70 -y 20
 e2e_wait_for "This screen needs 80 x 25."
 e2e_wait_for "The terminal is 70 x 20."

@@ -13,11 +13,10 @@
 namespace qdn {
 namespace {
 
+using testing::printNow;
 using testing::RegisterScenario;
 using testing::TestInvoice;
-
-constexpr std::string_view printNow = "\x1bp\r";
-const std::string toBadAnswer(7, '\r');
+using testing::toBadAnswer;
 
 TEST(BadInput, GarbageFieldsPrintAsTheyReadAndStayUnwritten) {
   RegisterScenario day;

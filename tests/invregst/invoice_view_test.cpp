@@ -17,11 +17,11 @@ namespace {
 using platform::Key;
 using testing::RegisterScenario;
 using testing::TestInvoice;
+using testing::toBadAnswer;
 
 const Key f1 = Key::function(1), f3 = Key::function(3), f4 = Key::function(4),
           f10 = Key::function(10);
 constexpr std::string_view viewNow = "\x1bm";  // Esc on the form, M
-const std::string toBadAnswer(7, '\r');
 
 // The invoice on the screen, by its title row; "" when the title row holds none.
 std::string shownInvoice(const RegisterScenario& view) {

@@ -11,20 +11,11 @@
 namespace qdn {
 namespace {
 
+using testing::countOf;
+using testing::printNow;
 using testing::RegisterScenario;
 using testing::TestInvoice;
-
-// Esc on the form, P, Enter at the printer check.
-constexpr std::string_view printNow = "\x1bp\r";
-// From the date to the BAD answer: seven fields on.
-const std::string toBadAnswer(7, '\r');
-
-std::size_t countOf(const std::string& text, std::string_view part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++count;
-  return count;
-}
+using testing::toBadAnswer;
 
 TEST(RegisterPrinting, TheDefaultRegisterLeavesBadInvoicesOut) {
   RegisterScenario day;

@@ -23,6 +23,11 @@ namespace qdn::testing {
 inline constexpr std::string_view today = "06-15-1990";
 inline constexpr std::string_view todayFile = "06-15-90.INV";
 
+// Esc on the form, P, Enter at the printer check.
+inline constexpr std::string_view printNow = "\x1bp\r";
+// From the date to the BAD answer: seven fields on.
+inline const std::string toBadAnswer(7, '\r');
+
 // An invoice as the writing program leaves a plain cash rental: store 1, customer 1, checked
 // out, paid in full, no items until a test adds them.
 struct TestInvoice {

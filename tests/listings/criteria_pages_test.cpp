@@ -31,7 +31,7 @@ void fill(ListingScenario& scenario) {
 // Where the cursor stands in criterion k of page 1.
 std::string criterionPlace(int k) {
   int row = k <= 2 ? k + 4 : k <= 7 ? k + 5 : k + 6;
-  return "row " + std::to_string(row) + " column 43";
+  return testing::at(row, 43);
 }
 
 TEST(CriteriaPages, ScreensOfBothKinds) {

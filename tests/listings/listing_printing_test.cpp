@@ -19,6 +19,7 @@
 namespace qdn::listings {
 namespace {
 
+using testing::countOf;
 using testing::ListingScenario;
 using testing::TestUnit;
 using testing::matchesListingPrint;
@@ -31,12 +32,6 @@ const std::string escape = "\x1b";
 const std::string formFeed = "\x0c";
 // The standard code set: reset is condensed off and 6 lines an inch.
 const std::string reset = "\x12\x1b\x32";
-
-std::size_t count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 // The unit lines of a printout: a unit number through "####", then the end of the line or a
 // column, which starts with a blank (the header's date line starts "   06-").
@@ -203,9 +198,9 @@ TEST(PrintListing, Pages) {
       if (unitLines(line + "\r\n").size() == 1) ++unitsBefore;
     }
     EXPECT_TRUE(brokeAtTheRightLine) << c.golden << ": " << unitsBefore;
-    EXPECT_EQ(count(printed, formFeed), 2u) << c.golden;  // page 2 and the close
-    EXPECT_EQ(count(printed, "Continued on next page..."), c.headings ? 1u : 0u) << c.golden;
-    EXPECT_EQ(count(printed, "Page Number:"), c.headings ? 2u : 0u) << c.golden;
+    EXPECT_EQ(countOf(printed, formFeed), 2u) << c.golden;  // page 2 and the close
+    EXPECT_EQ(countOf(printed, "Continued on next page..."), c.headings ? 1u : 0u) << c.golden;
+    EXPECT_EQ(countOf(printed, "Page Number:"), c.headings ? 2u : 0u) << c.golden;
     std::string rule((c.condensed ? 131 : 79), '=');
     if (c.headings) {
       EXPECT_NE(printed.find("\r\n" + rule + "\r\n"), std::string::npos) << c.golden;

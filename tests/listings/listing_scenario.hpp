@@ -52,16 +52,6 @@ inline ::testing::AssertionResult matchesListingScreen(std::string_view name,
   return matchesGoldenScreen("listings", name, screen);
 }
 
-// The printed bytes cut into lines at CR LF (a form feed stays where it stands).
-inline std::vector<std::string> printedLines(const std::string& printed) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = printed.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(printed.substr(start, end - start));
-  if (start < printed.size()) lines.push_back(printed.substr(start));
-  return lines;
-}
-
 class ListingScenario : public ProgramScenario {
  public:
   explicit ListingScenario(const listings::ListingKind& kind)
@@ -138,15 +128,6 @@ class ListingScenario : public ProgramScenario {
     if (text(3, 1, 13) == " PAGE 1 OF 2 ") return 1;
     if (text(3, 1, 13) == " PAGE 2 OF 2 ") return 2;
     return 0;
-  }
-  // Where the cursor block of the field being entered stands, "none" when no field is entered.
-  std::string cursor() const {
-    for (int r = 2; r <= 21; ++r) {
-      std::size_t column = row(r).find('\xdb');
-      if (column != std::string::npos)
-        return "row " + std::to_string(r) + " column " + std::to_string(column + 1);
-    }
-    return "none";
   }
   std::string unitFileName() const {
     return kind_ == InventoryKind::players ? "PLAYERS.FIL" : "MISC.FIL";

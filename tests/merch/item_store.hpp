@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "frame/keys_file.hpp"
+#include "frame/numbers.hpp"
 #include "merch/item_cells.hpp"
 #include "records/merchandise_record.hpp"
 #include "support/temp_directory.hpp"
@@ -83,11 +84,8 @@ struct StationFiles {
   // Fields 5 to 8 of record 6 as they stand, trimmed of their padding.
   std::array<std::string, 4> marker() {
     std::array<std::string, 4> found{};
-    for (int f = 0; f < 4; ++f) {
-      std::string text = keys.field(6, 5 + f);
-      text.erase(text.find_last_not_of(' ') + 1);
-      found[static_cast<std::size_t>(f)] = text;
-    }
+    for (int f = 0; f < 4; ++f)
+      found[static_cast<std::size_t>(f)] = trimRight(keys.field(6, 5 + f));
     return found;
   }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/numbers.hpp"
 #include "item_store.hpp"
 #include "merch/merch_menu.hpp"
 #include "support/golden.hpp"
@@ -36,10 +37,7 @@ class MerchScenario : public ProgramScenario {
     items.openMerchandiseFile(context.state);
     return items.readMerchandise(r);
   }
-  std::string description(int r) {
-    std::string text = item(r).text(MerchandiseRecord::description);
-    return text.erase(text.find_last_not_of(' ') + 1);
-  }
+  std::string description(int r) { return trimRight(item(r).text(MerchandiseRecord::description)); }
   MerchandiseCounters counters() {
     KeysFile keys;
     keys.open(context.state);

@@ -7,6 +7,7 @@
 #include <map>
 #include <thread>
 
+#include "frame/numbers.hpp"
 #include "item_store.hpp"
 #include "merch/item_cells.hpp"
 
@@ -17,11 +18,6 @@ namespace {
 void writeResult(const std::string& directory, int station, const WorkerResult& result) {
   std::ofstream out(directory + "RESULT" + std::to_string(station));
   out << result.saved << ' ' << result.retries << ' ' << result.alreadyEmpty << '\n';
-}
-
-std::string trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
 }
 
 }  // namespace
@@ -69,7 +65,7 @@ int removeRecords(const std::string& directory, int station, const std::vector<i
       continue;
     }
     ++result.saved;
-    removed << trimmed(item.text(item.description)) << '\n' << std::flush;
+    removed << trimRight(item.text(item.description)) << '\n' << std::flush;
   }
   writeResult(directory, station, result);
   return 0;
@@ -124,7 +120,7 @@ std::vector<std::string> recountProblems(const std::string& directory,
   const int records = files.items.file().recordCount();
   for (int r = 1; r <= records; ++r) {
     const MerchandiseRecord record = files.items.readMerchandise(r);
-    if (!isEmptyCell(record)) ++found[trimmed(record.text(record.description))];
+    if (!isEmptyCell(record)) ++found[trimRight(record.text(record.description))];
   }
   for (const auto& [description, times] : found) {
     if (times > 1)

@@ -2,7 +2,8 @@
 // (the printer's bytes) or .screen (screenImage). QDN_REGENERATE_GOLDEN=1 writes the files from
 // the run instead of comparing; read each rewritten file by eye before keeping it, and run once
 // more without the switch: a golden that several cases share is written by each of them. A
-// mismatch names the file and shows the first lines that differ, golden against run.
+// mismatch names the file and shows the first lines that differ, golden against run. Beside them,
+// the small readings of a printout and a screen row that tests compare by hand.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,17 +31,42 @@ inline std::string goldenFile(std::string_view program, std::string_view name,
   return "tests/golden/" + std::string(program) + "/" + std::string(name) + std::string(extension);
 }
 
+// The text cut into lines at each lineEnd; a last line without one counts too.
+inline std::vector<std::string> linesEndedBy(const std::string& text, std::string_view lineEnd) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(lineEnd, start)) != std::string::npos;
+       start = end + lineEnd.size())
+    lines.push_back(text.substr(start, end - start));
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+// The printed bytes cut into lines at CR LF (a form feed stays where it stands).
+inline std::vector<std::string> printedLines(const std::string& printed) {
+  return linesEndedBy(printed, "\r\n");
+}
+
+// How often part stands in the text, overlaps counted.
+inline std::size_t countOf(std::string_view text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
+// A screen row as the test writes it: the text blank-padded to 80 columns.
+inline std::string screenRow(std::string text) {
+  text.resize(80, ' ');
+  return text;
+}
+
 namespace golden {
 
 inline constexpr std::size_t rowsShown = 3;
 
 inline std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
+  return linesEndedBy(text, "\n");
 }
 
 // Printer bytes with their control codes spelt out; a line feed ends every line shown.
@@ -69,14 +95,14 @@ struct Kind {
 };
 
 inline std::string printLine(std::size_t index) { return "line " + std::to_string(index + 1); }
-inline std::string screenRow(std::size_t index) {
+inline std::string screenRowName(std::size_t index) {
   return index < 25 ? "row " + std::to_string(index + 1) + " (text)"
                     : "row " + std::to_string(index - 24) + " (colour pairs)";
 }
 inline std::string asIs(std::string_view line) { return std::string(line); }
 
 inline const Kind print{".print", printLine, spelt};
-inline const Kind screen{".screen", screenRow, asIs};
+inline const Kind screen{".screen", screenRowName, asIs};
 
 inline std::string differences(const Kind& kind, const std::string& expected,
                                const std::string& actual) {

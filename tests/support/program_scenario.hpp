@@ -17,6 +17,11 @@
 
 namespace qdn::testing {
 
+// Where a cursor or a field stands, as the tests compare it.
+inline std::string at(int row, int column) {
+  return "row " + std::to_string(row) + " column " + std::to_string(column);
+}
+
 class ProgramScenario : public HeadlessProgram {
  public:
   explicit ProgramScenario(ProgramId id = ProgramId::cuslabel) : HeadlessProgram(id) {
@@ -48,6 +53,15 @@ class ProgramScenario : public HeadlessProgram {
 
   // Row r, 80 characters of CP437.
   std::string row(int r) const { return headless.console.rowText(r); }
+  // Where the cursor block of the field being entered stands in the work area, "none" when no
+  // field is entered.
+  std::string cursor() const {
+    for (int r = 2; r <= 21; ++r) {
+      std::size_t column = row(r).find('\xdb');
+      if (column != std::string::npos) return at(r, static_cast<int>(column) + 1);
+    }
+    return "none";
+  }
   // The screen as a golden .screen file holds it.
   std::string screen() const { return screenImage(*this); }
   // The tunes played, in order.

@@ -8,7 +8,12 @@
 #   e2e_settings FILE LINE...           a settings file
 #   e2e_run_script NAME 'COMMAND' [ENV] $work/run.sh, the command the session runs
 #   e2e_start_run [TERM]                the session on run.sh
-# then: e2e_keys Escape; e2e_type 'text'; e2e_wait_for 'TEXT'; e2e_screen.
+# or, for a walk through the menu, all of that at once:
+#   e2e_demo_menu [--no-printer] PROG...  the menu and PROGs on the demo store
+#   e2e_field_check_menu COMPANY        the menu with the field check as CUSLABEL
+#   e2e_start_menu [TERM]               the session, once the menu is shown
+# then: e2e_keys Escape; e2e_type 'text'; e2e_wait_for 'TEXT'; e2e_screen; on a walk through
+# the menu also e2e_leave_for_menu PROG TOKEN, e2e_expect_printed [CODES], e2e_leave_suite.
 # Every session has a private socket and is killed by that socket when the script exits; the
 # work directory goes with it.
 
@@ -87,8 +92,68 @@ echo "$1 ended with \$?"
 RUN
 }
 
+# e2e_run_menu SETTINGS [ENVIRONMENT]: $work/run.sh runs the menu on the settings file
+# SETTINGS (from $work).
+e2e_run_menu() { e2e_run_script menu "\"$bin/menu\" --settings $1" "${2:-}"; }
+
+# e2e_demo_menu [--no-printer] PROGRAM...: the demo store in $work/store, the menu and the
+# PROGRAMs linked, $work/store.conf naming them with a short message pause and the printer file
+# $printout (unless --no-printer), and run.sh running the menu on it.
+e2e_demo_menu() {
+  local printer=("printer = file:PRINTER.OUT") program
+  if [ "${1:-}" = --no-printer ]; then
+    printer=()
+    shift
+  fi
+  printout=$work/PRINTER.OUT
+  e2e_demo_store store
+  e2e_link menu
+  for program in "$@"; do e2e_link "$program"; done
+  e2e_settings "$work/store.conf" \
+    "# paths relative to this file" \
+    "data_directory = store" \
+    "program_directory = programs" \
+    "sort_directory = tmp" \
+    "${printer[@]}" \
+    "message_pause = 300"
+  e2e_run_menu store.conf
+}
+
+# e2e_field_check_menu COMPANY: the menu with the field check in place of CUSLABEL, on a store
+# of nothing but its configuration (in $work/store/data) named by $work/store/store.conf, and
+# run.sh running the menu on it.
+e2e_field_check_menu() {
+  e2e_configuration "$work/store/data" "$1"
+  e2e_link menu
+  e2e_link fieldcheck cuslabel
+  e2e_settings "$work/store/store.conf" \
+    "data_directory = data" \
+    "program_directory = ../programs" \
+    "printer = file:PRINTER.OUT"
+  e2e_run_menu store/store.conf
+}
+
 # e2e_start_run [TERM]: the session on $work/run.sh.
 e2e_start_run() { e2e_start "sh $work/run.sh" "${1:-}"; }
+
+# e2e_start_menu [TERM]: the session on $work/run.sh, once it shows the menu.
+e2e_start_menu() {
+  e2e_start_run "${1:-}"
+  e2e_wait_for "QDN PLUS - BACK OFFICE MENU"
+}
+
+# e2e_leave_for_menu PROGRAM TOKEN: [F10] in PROGRAM, then the menu showing the token it got.
+e2e_leave_for_menu() {
+  e2e_keys F10
+  e2e_wait_for "QDN PLUS - BACK OFFICE MENU" 15
+  e2e_wait_for "Returned from $1: token $2"
+}
+
+# e2e_leave_suite: Esc on the menu, and the menu ends with 0.
+e2e_leave_suite() {
+  e2e_keys Escape
+  e2e_wait_for "menu ended with 0"
+}
 
 # e2e_start COMMAND [TERM]: the command in a new session, TERM as given (tmux-256color).
 e2e_start() {
@@ -139,3 +204,13 @@ e2e_expect_absent() {
 
 # e2e_pane_pid: the process id of the command in the pane (the shell wrapping it).
 e2e_pane_pid() { e2e_tmux display-message -p -t "$E2E_SESSION" '#{pane_pid}'; }
+
+# e2e_expect_printed [CODES]: fails unless the printer file $printout holds something and, when
+# CODES are given (hex bytes run together, "1b32"), starts with them.
+e2e_expect_printed() {
+  local codes=${1:-} start
+  [ -s "$printout" ] || { echo "FAIL: nothing printed" >&2; return 1; }
+  [ -n "$codes" ] || return 0
+  start=$(head -c $((${#codes} / 2)) "$printout" | od -An -tx1 | tr -d ' \n')
+  [ "$start" = "$codes" ] || { echo "FAIL: the printout starts $start, not $codes" >&2; return 1; }
+}
