@@ -8,64 +8,28 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "frame/configuration.hpp"
+#include "bench_support.hpp"
 #include "frame/control_flow.hpp"
 #include "frame/program_start.hpp"
 #include "invregst/criteria_form.hpp"
 #include "invregst/invoice_view.hpp"
 #include "invregst/register_printing.hpp"
-#include "platform/clock.hpp"
-#include "platform/headless_console.hpp"
-#include "platform/printer.hpp"
-#include "platform/processes.hpp"
-#include "platform/sound.hpp"
-#include "tools/demo/demo_store.hpp"
 
 namespace {
 
 using namespace qdn;
+using namespace qdn::bench;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
-constexpr const char* today = "06-15-1990";
 constexpr const char* dayFile = "06-15-90.INV";
-
-// A user who types nothing while the register prints. At the screen view's prompt (the field
-// editor polls) Enter, `enters` times, then Esc.
-class EnterKeyboard : public platform::Keyboard {
- public:
-  void answerPrompts(long enters) { left_ = enters; }
-
- protected:
-  std::optional<platform::Key> pollTyped() override {
-    if (left_ < 0) return std::nullopt;
-    return platform::Key::typed(left_-- > 0 ? platform::keys::enter : platform::keys::escape);
-  }
-  platform::Key waitTyped() override { return platform::Key::typed(platform::keys::enter); }
-  void discardTyped() override {}
-
- private:
-  long left_ = -1;
-};
-
-double millisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // VmHWM or VmRSS of this process in kB.
 long statusKilobytes(const std::string& name) {
@@ -81,19 +45,16 @@ void resetPeak() {
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+// The user of the register types nothing while it prints; the screen view is told how many
+// prompts to answer with Enter before Esc.
 struct BenchProgram {
   BenchProgram(const std::string& data, const fs::path& scratch)
-      : printerFile(scratch / "PRINTER.OUT"),
-        printer((fs::remove(printerFile), platform::makeFilePrinter(printerFile.string()))),
-        context(on, stateOf(data, scratch), traitsOf(ProgramId::invregst)) {
+      : headless(scratch / "PRINTER.OUT"),
+        context(headless.on, stateOf(data, scratch), traitsOf(ProgramId::invregst)) {
     context.report.skipReadyWait = 1;
   }
   static HandOverState stateOf(const std::string& data, const fs::path& scratch) {
-    HandOverState state;
-    initHandOverState(state);
-    state.dataDirectory = state.programDirectory = data;
-    state.sortDirectory = scratch.string() + "/";
-    loadConfiguration(state);
+    HandOverState state = storeState(data, scratch.string() + "/");
     state.soundSetting = "OFF";
     return state;
   }
@@ -102,14 +63,7 @@ struct BenchProgram {
     invregst::setFormDefaults(context, program);
   }
 
-  fs::path printerFile;
-  platform::HeadlessConsole console;
-  std::unique_ptr<platform::Printer> printer;
-  EnterKeyboard keyboard;
-  platform::VirtualClock clock{{1990, 6, 15, 10, 0, 0}};
-  platform::RecordedProcesses processes;
-  platform::RecordedSound sound;
-  platform::Platform on{console, keyboard, clock, *printer, processes, sound};
+  BenchPlatform headless;
   ProgramContext context;
   invregst::RegisterProgram program;
 };
@@ -122,10 +76,9 @@ struct Store {
   }
 };
 
-Store writeStore(const fs::path& scratch, demo::DemoScale scale, const char* name) {
-  demo::DemoOptions options{(scratch / name).string(), scale, 1, today};
-  demo::writeDemoStore(options);
-  Store store{options.directory + "/", scratch / (std::string(name) + ".INV")};
+// A store of the bench day, and beside it its day's file as written.
+Store writeDayStore(const fs::path& scratch, demo::DemoScale scale, const char* name) {
+  Store store{writeStore(scratch / name, scale), scratch / (std::string(name) + ".INV")};
   fs::copy_file(store.data + dayFile, store.pristine);
   return store;
 }
@@ -147,7 +100,8 @@ PrintRun printDay(const Store& store, const fs::path& scratch) {
   invregst::printRegister(bench.context, bench.program);
   double milliseconds = millisecondsSince(start);
   long added = statusKilobytes("VmHWM") - before;
-  return {milliseconds, bench.program.invoiceCount, fs::file_size(bench.printerFile), added};
+  return {milliseconds, bench.program.invoiceCount, fs::file_size(bench.headless.printerFile),
+          added};
 }
 
 // Every invoice of the day on the screen, Enter taking the next; the time per invoice shown.
@@ -156,7 +110,7 @@ double viewDay(const Store& store, const fs::path& scratch, int& shown) {
   BenchProgram bench(store.data, scratch);
   bench.start();
   const long count = bench.program.invoiceCount;
-  bench.keyboard.answerPrompts(count - 1);
+  bench.headless.keyboard.answerPrompts(count - 1);
   Clock::time_point start = Clock::now();
   invregst::viewInvoices(bench.context, bench.program);
   shown = static_cast<int>(count);
@@ -164,27 +118,22 @@ double viewDay(const Store& store, const fs::path& scratch, int& shown) {
 }
 
 double catFloor(const std::string& data) {
-  std::string command = "cat '" + data + dayFile + "'";
+  std::vector<std::string> files{data + dayFile};
   for (int store = 1; store <= 4; ++store)
-    command += " '" + data + "CUSTA-" + std::to_string(store) + ".FIL'";
+    files.push_back(data + "CUSTA-" + std::to_string(store) + ".FIL");
   for (const char* file : {"MOVIES.FIL", "TITLES.FIL", "PLAYERS.FIL", "MISC.FIL", "MERCH.FIL"})
-    command += " '" + data + file + "'";
-  command += " > /dev/null";
-  Clock::time_point start = Clock::now();
-  if (std::system(command.c_str()) != 0) throw std::runtime_error("cat failed");
-  return millisecondsSince(start);
+    files.push_back(data + file);
+  return catMilliseconds(files);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path scratch = fs::temp_directory_path() / ("invregst-bench-" + std::to_string(getpid()));
-  fs::create_directories(scratch);
   int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-  try {
+  return inScratchDirectory("invregst_bench", [&](const fs::path& scratch) {
     std::printf("writing a full store and a demo store into %s ...\n", scratch.c_str());
-    Store full = writeStore(scratch, demo::DemoScale::full, "full");
-    Store small = writeStore(scratch, demo::DemoScale::demo, "demo");
+    Store full = writeDayStore(scratch, demo::DemoScale::full, "full");
+    Store small = writeDayStore(scratch, demo::DemoScale::demo, "demo");
     std::vector<double> register_, floor;
     PrintRun last;
     for (int r = 0; r < runs; ++r) {
@@ -212,11 +161,5 @@ int main(int argc, char** argv) {
         ours < 100 ? "met" : "missed", ours < 15 * cat ? "met" : "missed",
         perInvoice < 1 ? "met" : "missed",
         std::max(last.addedKilobytes, demoDay.addedKilobytes) <= 1024 ? "met" : "missed");
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "invregst_bench: %s\n", error.what());
-    fs::remove_all(scratch);
-    return 1;
-  }
-  fs::remove_all(scratch);
-  return 0;
+  });
 }

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,47 +17,16 @@
 #include <string>
 #include <vector>
 
-#include "frame/configuration.hpp"
+#include "bench_support.hpp"
 #include "frame/program_start.hpp"
 #include "listings/listing_printing.hpp"
 #include "listings/listing_program.hpp"
-#include "platform/clock.hpp"
-#include "platform/headless_console.hpp"
-#include "platform/printer.hpp"
-#include "platform/processes.hpp"
-#include "platform/sound.hpp"
-#include "tools/demo/demo_store.hpp"
 
 namespace {
 
 using namespace qdn;
+using namespace qdn::bench;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-// A user who never types ahead and answers every prompt with Enter.
-class EnterKeyboard : public platform::Keyboard {
- protected:
-  std::optional<platform::Key> pollTyped() override { return std::nullopt; }
-  platform::Key waitTyped() override { return platform::Key::typed(platform::keys::enter); }
-  void discardTyped() override {}
-};
-
-double millisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-std::string storeDirectory(int argc, char** argv, const fs::path& scratch) {
-  if (argc > 1) return fs::absolute(argv[1]).string() + "/";
-  demo::DemoOptions options{(scratch / "store").string(), demo::DemoScale::full, 1, "06-15-1990"};
-  std::printf("writing a full store into %s ...\n", options.directory.c_str());
-  demo::writeDemoStore(options);
-  return options.directory + "/";
-}
 
 struct ListingRun {
   double milliseconds = 0;
@@ -69,17 +37,9 @@ struct ListingRun {
 // The program on the headless platform, printing to a fresh file of the scratch directory.
 struct BenchProgram {
   BenchProgram(const listings::ListingKind& kind, const std::string& data, const fs::path& scratch)
-      : printerFile(scratch / "PRINTER.OUT"),
-        printer((fs::remove(printerFile), platform::makeFilePrinter(printerFile.string()))),
-        context(on, stateOf(data), traitsOf(kind.program)),
+      : headless(scratch / "PRINTER.OUT"),
+        context(headless.on, storeState(data), traitsOf(kind.program)),
         program(kind) {}
-  static HandOverState stateOf(const std::string& data) {
-    HandOverState state;
-    initHandOverState(state);
-    state.dataDirectory = state.programDirectory = data;
-    loadConfiguration(state);
-    return state;
-  }
   // Start-up, then the heaviest criteria over the whole range.
   void start() {
     startProgram(context);
@@ -90,14 +50,7 @@ struct BenchProgram {
     program.selected.fill("Y");
   }
 
-  fs::path printerFile;
-  platform::HeadlessConsole console;
-  EnterKeyboard keyboard;
-  platform::VirtualClock clock{{1990, 6, 15, 10, 0, 0}};
-  std::unique_ptr<platform::Printer> printer;
-  platform::RecordedProcesses processes;
-  platform::RecordedSound sound;
-  platform::Platform on{console, keyboard, clock, *printer, processes, sound};
+  BenchPlatform headless;
   ProgramContext context;
   listings::ListingProgram program;
 };
@@ -109,7 +62,7 @@ ListingRun runListing(const listings::ListingKind& kind, const std::string& data
   Clock::time_point start = Clock::now();
   listings::printListing(bench.context, bench.program);
   double milliseconds = millisecondsSince(start);
-  return {milliseconds, fs::file_size(bench.printerFile), 0};
+  return {milliseconds, fs::file_size(bench.headless.printerFile), 0};
 }
 
 // The same records read and their lines built, with nothing printed.
@@ -135,10 +88,9 @@ std::string itemFile(const listings::ListingKind& kind, const std::string& data)
 }
 
 double catFloor(const std::string& file, const fs::path& scratch) {
-  std::string command = "cat '" + file + "' > '" + (scratch / "CAT.OUT").string() + "'";
-  Clock::time_point start = Clock::now();
-  if (std::system(command.c_str()) != 0) throw std::runtime_error("cat failed");
-  return millisecondsSince(start);
+  return commandMilliseconds(
+      "cat " + shellQuoted(file) + " > " + shellQuoted((scratch / "CAT.OUT").string()),
+      "cat failed");
 }
 
 // One read() of the item file and one write() of the run's bytes into a new file.
@@ -163,10 +115,8 @@ double inProcessFloor(const std::string& file, std::uintmax_t printedBytes,
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path scratch = fs::temp_directory_path() / ("listings-bench-" + std::to_string(getpid()));
-  fs::create_directories(scratch);
   int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
-  try {
+  return inScratchDirectory("listings_bench", [&](const fs::path& scratch) {
     std::string data = storeDirectory(argc, argv, scratch);
     for (const listings::ListingKind* kind : listings::listingKinds) {
       std::vector<double> listing, cat, floor, lines;
@@ -189,11 +139,5 @@ int main(int argc, char** argv) {
                   ours <= catMedian ? "met" : "missed",
                   ours <= 10 * floorMedian ? "met" : "missed");
     }
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "listings_bench: %s\n", error.what());
-    fs::remove_all(scratch);
-    return 1;
-  }
-  fs::remove_all(scratch);
-  return 0;
+  });
 }

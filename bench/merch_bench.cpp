@@ -17,10 +17,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "bench_support.hpp"
 #include "item_store.hpp"
 #include "merch/item_cells.hpp"
 #include "merch_worker.hpp"
@@ -28,31 +28,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 using namespace qdn;
+using namespace qdn::bench;
 
 constexpr int runs = 11;
 
-double medianMilliseconds(const std::function<void()>& before, const std::function<void()>& work) {
-  std::vector<double> times;
-  for (int run = 0; run < runs; ++run) {
-    before();
-    auto start = Clock::now();
-    work();
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[runs / 2];
-}
-
-void run(const std::string& command) {
-  if (std::system(command.c_str()) != 0) {
-    std::fprintf(stderr, "merch_bench: failed: %s\n", command.c_str());
-    std::exit(1);
-  }
-}
-
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
+void run(const std::string& command) { runOrExit("merch_bench", command); }
 
 int searchOnce(const std::string& directory, int station) {
   testing::StationFiles files(directory);
@@ -62,9 +43,8 @@ int searchOnce(const std::string& directory, int station) {
 void reportSearch(const char* name, const std::string& directory, int station) {
   const std::string file = directory + "MERCH.FIL";
   int found = 0;
-  const double search = medianMilliseconds([] {}, [&] { found = searchOnce(directory, station); });
-  const double cat =
-      medianMilliseconds([] {}, [&] { run("cat " + quoted(file) + " > /dev/null"); });
+  const double search = medianMilliseconds(runs, [&] { found = searchOnce(directory, station); });
+  const double cat = medianMilliseconds(runs, [&] { run(catCommand({file})); });
   std::printf("%-34s %8.2f ms  cat %6.2f ms  ratio %5.2f  (offered %d)\n", name, search, cat,
               search / cat, found);
 }
@@ -122,7 +102,7 @@ FourStations addingStations(const std::string& demo, const std::string& director
     }
   }
   FourStations result;
-  result.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+  result.milliseconds = millisecondsSince(begin);
   for (int station = 1; station <= stations; ++station)
     result.retries += testing::readWorkerResult(directory, station).retries;
   return result;
@@ -144,7 +124,6 @@ void plainWrites(const std::string& directory, int count) {
 }  // namespace
 
 int main(int, char** argv) {
-  const std::string mkdemo = (fs::path(argv[0]).parent_path() / "mkdemo").string();
   const fs::path root =
       fs::temp_directory_path() / ("qdn-merch-bench-" + std::to_string(::getpid()));
   fs::create_directories(root);
@@ -155,7 +134,7 @@ int main(int, char** argv) {
   const HandOverState bigState = testing::stationOn(big);
   testing::writeItemFile(bigState, std::string(17990, 'I') + std::string(10, '.'));
   testing::writeCounters(bigState, {18000, 17990, 0, 1});
-  run(quoted(mkdemo) + " " + quoted(demo) + " --scale full --seed 1 > /dev/null");
+  run(mkdemoFullCommand(argv[0], demo) + " > /dev/null");
   hintToOne(demo);
   testing::StationFiles demoFiles(demo);
   const MerchandiseCounters demoCounters = demoFiles.counters();
@@ -177,20 +156,19 @@ int main(int, char** argv) {
       times.push_back(result.milliseconds);
       retries.push_back(result.retries);
     }
-    std::sort(times.begin(), times.end());
     std::sort(retries.begin(), retries.end());
-    return times[runs / 2];
+    return median(times);
   };
   std::vector<int> retries;
   const double stations = medianRun(4, 120, retries);
   std::vector<int> aloneRetries;
   const double alone = medianRun(1, 480, aloneRetries);
   const double floor = medianMilliseconds(
+      runs, [&] { plainWrites(copy, 480); },
       [&] {
         fs::remove_all(copy);
         fs::copy(demo, copy);
-      },
-      [&] { plainWrites(copy, 480); });
+      });
   std::printf(
       "four stations, 4 x 120 adds        %8.2f ms  %7.0f adds/s  cellInUse retries "
       "median %d (%d..%d)\n",

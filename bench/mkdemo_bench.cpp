@@ -8,15 +8,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "bench_support.hpp"
 #include "frame/keys_file.hpp"
 #include "records/customer_records.hpp"
 
@@ -24,37 +22,11 @@ namespace {
 
 using namespace qdn;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using namespace qdn::bench;
 
 constexpr int runs = 5;
 
-double medianMilliseconds(const std::function<void()>& work) {
-  std::vector<double> times;
-  for (int run = 0; run < runs; ++run) {
-    auto start = Clock::now();
-    work();
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[runs / 2];
-}
-
-std::string shellQuoted(const std::string& text) { return "'" + text + "'"; }
-
-void run(const std::string& command) {
-  if (std::system(command.c_str()) != 0) {
-    std::fprintf(stderr, "mkdemo_bench: failed: %s\n", command.c_str());
-    std::exit(1);
-  }
-}
-
-std::vector<std::string> customerFiles(const std::string& directory) {
-  std::vector<std::string> files;
-  for (int store = 1; store <= 4; ++store)
-    for (const char* kind : {"CUSTA-", "CUSTB-"})
-      files.push_back(directory + kind + std::to_string(store) + ".FIL");
-  return files;
-}
+void run(const std::string& command) { runOrExit("mkdemo_bench", command); }
 
 // Every customer of the four stores; what is counted keeps the reads from being optimised away.
 long readAllCustomers(const std::string& directory, bool inOrder) {
@@ -100,29 +72,23 @@ std::uintmax_t directorySize(const std::string& directory) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string mkdemo = (fs::path(argv[0]).parent_path() / "mkdemo").string();
   bool ownDirectory = argc < 2;
   std::string directory = ownDirectory ? (fs::temp_directory_path() / "qdn-mkdemo-bench/").string()
                                        : std::string(argv[1]) + "/";
-  std::string make = shellQuoted(mkdemo) + " " + shellQuoted(directory) +
-                     " --scale full --seed 1 --today 03-15-2024 > /dev/null";
-  double making = medianMilliseconds([&] { run(make); });
+  std::string make = mkdemoFullCommand(argv[0], directory) + " --today 03-15-2024 > /dev/null";
+  double making = medianMilliseconds(runs, [&] { run(make); });
 
   std::vector<std::string> files = customerFiles(directory);
-  std::string cat = "cat";
   std::uintmax_t bytes = 0;
-  for (const std::string& file : files) {
-    cat += " " + shellQuoted(file);
-    bytes += fs::file_size(file);
-  }
-  cat += " > /dev/null";
+  for (const std::string& file : files) bytes += fs::file_size(file);
+  std::string cat = catCommand(files);
   run(cat);  // warm the page cache
 
   long customers = 0;
-  double plain = medianMilliseconds([&] { customers = readAllCustomers(directory, false); });
-  double inOrder = medianMilliseconds([&] { customers = readAllCustomers(directory, true); });
-  double catFloor = medianMilliseconds([&] { run(cat); });
-  double readFloor = medianMilliseconds([&] { readWhole(files); });
+  double plain = medianMilliseconds(runs, [&] { customers = readAllCustomers(directory, false); });
+  double inOrder = medianMilliseconds(runs, [&] { customers = readAllCustomers(directory, true); });
+  double catFloor = medianMilliseconds(runs, [&] { run(cat); });
+  double readFloor = medianMilliseconds(runs, [&] { readWhole(files); });
 
   std::printf("mkdemo --scale full: %.1f ms (%.1f MB in the directory)\n", making,
               static_cast<double>(directorySize(directory)) / 1e6);

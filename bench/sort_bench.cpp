@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.hpp"
 #include "frame/numbers.hpp"
 #include "frame/program_context.hpp"
 #include "frame/sort_file.hpp"
@@ -24,8 +25,8 @@
 namespace {
 
 using namespace qdn;
+using namespace qdn::bench;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int runs = 5;
 
@@ -140,15 +141,6 @@ const InputOrder inputOrders[] = {
     {"sawtooth", sawtooth},
 };
 
-double millisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 struct Outcome {
   double milliseconds = 0;
   int marks = 0;
@@ -193,11 +185,10 @@ Outcome sortOnce(const fs::path& directory, SortVariant variant,
 }
 
 double gnuSortOnce(const fs::path& directory, const std::string& options) {
-  std::string command = "LC_ALL=C sort " + options + " -o '" + (directory / "out").string() +
-                        "' '" + (directory / "in").string() + "'";
-  Clock::time_point start = Clock::now();
-  if (std::system(command.c_str()) != 0) throw std::runtime_error("sort failed: " + command);
-  return millisecondsSince(start);
+  std::string command = "LC_ALL=C sort " + options + " -o " +
+                        shellQuoted((directory / "out").string()) + " " +
+                        shellQuoted((directory / "in").string());
+  return commandMilliseconds(command, "sort failed: " + command);
 }
 
 // One row: a variant's keys in one order. Gives our median over GNU sort's.
@@ -234,14 +225,11 @@ double benchOrders(const fs::path& directory, const char* name, SortVariant vari
 
 int main(int argc, char** argv) {
   int count = argc > 1 ? std::atoi(argv[1]) : 40000;
-  std::string pattern = (fs::temp_directory_path() / "qdn-sort-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) return 1;
-  fs::path directory = pattern;
-  std::mt19937 random(1990);
-  std::printf("%d records, median of %d runs\n", count, runs);
-  std::printf("%-20s %-17s %11s %13s %8s %8s\n", "variant", "input order", "sortWorkFile",
-              "GNU sort", "ratio", "marks");
-  try {
+  return inScratchDirectory("sort_bench", [&](const fs::path& directory) {
+    std::mt19937 random(1990);
+    std::printf("%d records, median of %d runs\n", count, runs);
+    std::printf("%-20s %-17s %11s %13s %8s %8s\n", "variant", "input order", "sortWorkFile",
+                "GNU sort", "ratio", "marks");
     double highest = benchOrders(directory, "text key (cities)", SortVariant::textKey,
                                  cityEntries(count, random), "");
     highest = std::max(highest, benchOrders(directory, "numeric ascending",
@@ -251,11 +239,5 @@ int main(int argc, char** argv) {
                                             SortVariant::numericDescending,
                                             numberEntries(count, 500, random), "-rn"));
     std::printf("highest ratio %.2f\n", highest);
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "sort_bench: %s\n", failure.what());
-    fs::remove_all(directory);
-    return 1;
-  }
-  fs::remove_all(directory);
-  return 0;
+  });
 }
