@@ -87,13 +87,25 @@ std::string_view catalogShortName(ItemCatalog catalog) {
   return "";
 }
 
-std::string invoiceFileName(const HandOverState& state, std::string_view dateText) {
+std::string dayFileName(std::string_view directory, std::string_view dateText,
+                        std::string_view extension) {
   std::string_view lastTwo = dateText.substr(dateText.size() < 2 ? 0 : dateText.size() - 2);
-  return state.dataDirectory + std::string(dateText.substr(0, 6)) + std::string(lastTwo) + ".INV";
+  std::string name(directory);
+  name.append(dateText.substr(0, 6)).append(lastTwo).append(extension);
+  return name;
+}
+
+std::string invoiceFileName(const HandOverState& state, std::string_view dateText) {
+  return dayFileName(state.dataDirectory, dateText, ".INV");
 }
 
 void InvoiceFile::openInvoiceFile(const HandOverState& state, std::string_view dateText) {
   file_.open(state, invoiceFileName(state, dateText));
+}
+
+void InvoiceFile::openInvoiceFile(const HandOverState& state, std::string_view directory,
+                                  std::string_view dateText) {
+  file_.open(state, dayFileName(directory, dateText, ".INV"));
 }
 
 void InvoiceFile::openInvoiceFilePlain(const HandOverState& state, std::string_view dateText) {

@@ -168,8 +168,11 @@ CatalogEntry catalogEntryOf(double itemNumber);
 // "PLR", "MISC", "MOV", "MERCH".
 std::string_view catalogShortName(ItemCatalog catalog);
 
-// dataDirectory + the first six and the last two characters of the date + ".INV":
-// 12-25-1988 gives 12-25-88.INV.
+// The name of a day's file: directory + the first six and the last two characters of the
+// date + the extension, so 12-25-1988 and ".LOG" give 12-25-88.LOG.
+std::string dayFileName(std::string_view directory, std::string_view dateText,
+                        std::string_view extension);
+// dataDirectory + the day's name with ".INV": 12-25-1988 gives 12-25-88.INV.
 std::string invoiceFileName(const HandOverState& state, std::string_view dateText);
 
 class InvoiceFile {
@@ -177,6 +180,9 @@ class InvoiceFile {
   // The register opens the file by the network rule; the franchise log always plainly.
   void openInvoiceFile(const HandOverState& state, std::string_view dateText);
   void openInvoiceFilePlain(const HandOverState& state, std::string_view dateText);
+  // The day's file in another directory, by the network rule.
+  void openInvoiceFile(const HandOverState& state, std::string_view directory,
+                       std::string_view dateText);
   void close() { file_.close(); }
   bool isOpen() const { return file_.isOpen(); }
 
