@@ -222,13 +222,7 @@ class SelectionPass {
     steps.visit = [this](const StoreRange& range, int n, const CustomerFiles& files) {
       consider(range.store, n, files);
     };
-    try {
-      passOverCustomers(context_, program_.customers, ranges, steps);
-    } catch (const ReportAbandoned&) {
-      work_.flush();
-      throw;
-    }
-    work_.flush();
+    passOverCustomers(context_, program_.customers, ranges, steps, work_);
   }
 
  private:

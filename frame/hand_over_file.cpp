@@ -24,6 +24,7 @@
 
 #include "frame/error.hpp"
 #include "platform/file_checks.hpp"
+#include "platform/descriptor.hpp"
 
 namespace qdn {
 
@@ -176,32 +177,12 @@ HandOverState decode(std::string_view bytes, const std::string& what) {
 
 // --- the file ---
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closes now, so that an error of the close itself is seen; errno is kept on failure.
-  bool close() {
-    int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
 [[noreturn]] void failWriting(const std::string& path, int error) {
   throw toProgramError(platform::PlatformError(platform::failureFromErrno(error), path, {}, error));
 }
 
 // The encoded state into a new file already open, made durable before it is closed.
-bool writeState(Descriptor& file, const HandOverState& state) {
+bool writeState(platform::Descriptor& file, const HandOverState& state) {
   std::string bytes = encodeHandOverState(state);
   std::string_view rest = bytes;
   if (::fchmod(file.get(), S_IRUSR | S_IWUSR) != 0) return false;
@@ -218,7 +199,7 @@ bool writeState(Descriptor& file, const HandOverState& state) {
 bool createWith(std::string& pattern, const HandOverState& state) {
   int fd = ::mkstemp(pattern.data());
   if (fd < 0) return false;
-  Descriptor file(fd);
+  platform::Descriptor file(fd);
   if (writeState(file, state)) return true;
   int error = errno;
   ::unlink(pattern.c_str());
@@ -397,7 +378,7 @@ void writeHandOverFile(const std::string& path, const HandOverState& state) {
 HandOverState readHandOverFile(const std::string& path) {
   std::string what = "the hand-over file " + path;
   // Non-blocking, so that a FIFO in its place cannot hang the program before it is refused.
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  platform::Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.get() < 0) throw HandOverFileError(what + " cannot be opened: " + std::strerror(errno));
   checkPrivate(file.get(), what);
   // The file is a few KB; one of gigabytes is refused before a byte of it is read.

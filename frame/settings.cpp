@@ -20,6 +20,7 @@
 
 #include "frame/configuration.hpp"
 #include "frame/password_levels.hpp"
+#include "platform/descriptor.hpp"
 #include "platform/file_checks.hpp"
 #include "platform/platform_error.hpp"
 
@@ -160,13 +161,9 @@ PrinterCodeSet printerCodeSet(const std::string& name) {
 // of a sensible size.
 std::string settingsText(const std::string& path) {
   try {
-    int fd = platform::openRegular(path, O_RDONLY);
-    struct Closed {
-      int fd;
-      ~Closed() { ::close(fd); }
-    } closed{fd};
-    platform::checkTrusted(fd, path);
-    return platform::readCapped(fd, path);
+    platform::Descriptor file(platform::openRegular(path, O_RDONLY));
+    platform::checkTrusted(file.get(), path);
+    return platform::readCapped(file.get(), path);
   } catch (const platform::PlatformError& error) {
     throw std::runtime_error("the settings file " + std::string(error.what()));
   }

@@ -112,8 +112,8 @@ MerchandiseRecord::Handle handleOf(int entry) {
     return entry % 2 == 0 ? MerchandiseLayout::levelCost[level]
                           : MerchandiseLayout::levelQuantity[level];
   }
-  const FieldSpec& spec = MerchandiseRecord::table.at(static_cast<std::size_t>(entry - 1));
-  return MerchandiseRecord::Handle(spec.name, spec.offset, spec.width, spec.index);
+  const FieldSpec& field = MerchandiseRecord::table.at(static_cast<std::size_t>(entry - 1));
+  return MerchandiseRecord::Handle(field.name, field.offset, field.width, field.index);
 }
 
 bool isNumeric(const ItemField& field) { return field.type == integer || field.type == decimal; }

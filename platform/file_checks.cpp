@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "platform/platform_error.hpp"
+#include "platform/descriptor.hpp"
 
 namespace qdn::platform {
 
@@ -21,25 +22,6 @@ namespace {
 [[noreturn]] void failFromErrno(const std::string& path, int error) {
   fail(failureFromErrno(error), path, error);
 }
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  int release() {
-    int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-
- private:
-  int fd_;
-};
 
 struct stat statusOf(int fd, const std::string& path) {
   struct stat status {};

@@ -72,6 +72,18 @@ void passOverCustomers(ProgramContext& context, CustomerFiles& files,
   }
 }
 
+void passOverCustomers(ProgramContext& context, CustomerFiles& files,
+                       const std::vector<StoreRange>& ranges, const CustomerPassSteps& steps,
+                       WorkFileWriter& work) {
+  try {
+    passOverCustomers(context, files, ranges, steps);
+  } catch (const ReportAbandoned&) {
+    work.flush();
+    throw;
+  }
+  work.flush();
+}
+
 // numberText of a whole number below 10,000,000 is its plain digits; to_string writes them
 // without the detour through the shortest single-precision form.
 std::string customerRefOf(int store, int customer) {

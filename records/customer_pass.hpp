@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/program_context.hpp"
+#include "frame/sort_file.hpp"
 #include "records/customer_records.hpp"
 
 namespace qdn {
@@ -53,6 +54,11 @@ struct CustomerPassSteps {
 // customer (0 while the store's files are opened).
 void passOverCustomers(ProgramContext& context, CustomerFiles& files,
                        const std::vector<StoreRange>& ranges, const CustomerPassSteps& steps);
+// The same for a pass whose visits write the work file: what waits in the writer goes to the
+// file when the pass ends, also when Esc leaves it, so the file holds every entry so far.
+void passOverCustomers(ProgramContext& context, CustomerFiles& files,
+                       const std::vector<StoreRange>& ranges, const CustomerPassSteps& steps,
+                       WorkFileWriter& work);
 
 // A customer as a work file keeps it: numberText of the store followed by numberText of the
 // customer number ("257" for customer 57 of store 2).

@@ -9,6 +9,7 @@
 
 #include "frame/control_flow.hpp"
 #include "frame/numbers.hpp"
+#include "frame/sort_file.hpp"
 #include "records/layout_file.hpp"
 #include "support/headless_program.hpp"
 
@@ -93,6 +94,26 @@ TEST(CustomerPass, EscBetweenCustomersAbandonsOtherKeysAreTaken) {
   EXPECT_THROW(passOverCustomers(stores.program.context, files, {{2, 1, 3}}, steps),
                ReportAbandoned);
   EXPECT_EQ(visited, 2);
+}
+
+// Entries wait in the writer; Esc between customers still leaves them all in the work file.
+TEST(CustomerPass, AWorkFilePassLeftByEscKeepsEveryEntrySoFar) {
+  Stores stores;
+  ProgramContext& context = stores.program.context;
+  stores.program.keys().idle(2).type("\x1b");
+  openSortFile(context, SortVariant::textKey);
+  WorkFileWriter work(context, SortVariant::textKey);
+  int written = 0;
+  CustomerPassSteps steps;
+  steps.visit = [&](const StoreRange& r, int n, const CustomerFiles&) {
+    work.write(++written, "KEY", customerRefOf(r.store, n));
+  };
+  CustomerFiles files;
+  EXPECT_THROW(passOverCustomers(context, files, {{2, 1, 3}}, steps, work), ReportAbandoned);
+  ASSERT_EQ(written, 2);
+  EXPECT_EQ(readSortEntry(context, SortVariant::textKey, 1).data, "21   ");
+  EXPECT_EQ(readSortEntry(context, SortVariant::textKey, 2).data, "22   ");
+  releaseSortFile(context);
 }
 
 // Going back to a store whose files are already open makes them current again, digit and all.
