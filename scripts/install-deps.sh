@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev clang libclang-rt-14-dev
-          tmux procps cups cups-client)
+          tmux procps cups cups-client libcairo2-dev fonts-urw-base35 fonts-dejavu-core
+          poppler-utils)
 
 missing=()
 for package in "${packages[@]}"; do
