@@ -31,7 +31,7 @@ namespace qdn {
 namespace {
 
 constexpr std::string_view magic = "QDNHAND";
-constexpr unsigned char formatVersion = 1;
+constexpr unsigned char formatVersion = 2;
 constexpr std::size_t headerSize = 8;    // magic and version
 constexpr std::size_t checksumSize = 4;
 constexpr std::uint32_t longestText = 1 << 20;
@@ -58,6 +58,7 @@ void visitMembers(State& s, Visit& visit) {
   visit(s.priceTable); visit(s.priceTableB);
   visit(s.passwordLevel);
   visit(s.station.printerDestination); visit(s.station.masterPassword);
+  visit(s.station.driveDirectories);
 }
 
 class Encoder {

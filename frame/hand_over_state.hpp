@@ -23,10 +23,12 @@ struct PrinterCodes {
 };
 
 // Settings of this machine that travel with the state (they have no place in the store's
-// configuration files): where reports are printed and the master password of the item editor.
+// configuration files): where reports are printed, the master password of the item editor,
+// and the directories that stand for the drive letters A to E a user may name.
 struct StationSettings {
   Text printerDestination;  // "file:PATH", "device:PATH" or "command:COMMAND"
   Text masterPassword;      // empty: no master password is accepted
+  std::array<Text, 5> driveDirectories{};  // A..E, each "" (no directory) or ending in "/"
 
   bool operator==(const StationSettings&) const = default;
 };

@@ -97,7 +97,14 @@ struct Option {
   void (*store)(Settings&, const Value&);
 };
 
-constexpr std::array<Option, 14> options{{
+// Drive letter A + k; a directory that is not there is no error here, only a letter under
+// which no file is found.
+template <std::size_t k>
+void storeDrive(Settings& settings, const Value& value) {
+  settings.driveDirectories[k] = value.directory();
+}
+
+constexpr std::array<Option, 19> options{{
     {"data_directory", [](Settings& s, const Value& v) { s.dataDirectory = v.directory(); }},
     {"program_directory", [](Settings& s, const Value& v) { s.programDirectory = v.directory(); }},
     {"sort_directory", [](Settings& s, const Value& v) { s.sortDirectory = v.directory(); }},
@@ -136,6 +143,11 @@ constexpr std::array<Option, 14> options{{
      }},
     {"message_pause", [](Settings& s, const Value& v) { s.messagePause = v.count(); }},
     {"keyboard_idle_limit", [](Settings& s, const Value& v) { s.keyboardIdleLimit = v.count(); }},
+    {"drive_a", storeDrive<0>},
+    {"drive_b", storeDrive<1>},
+    {"drive_c", storeDrive<2>},
+    {"drive_d", storeDrive<3>},
+    {"drive_e", storeDrive<4>},
 }};
 
 void readLine(Settings& settings, const std::string& line, Value& value) {
@@ -209,6 +221,7 @@ HandOverState stationState(const Settings& settings) {
   state.keyboardIdleLimit = settings.keyboardIdleLimit;
   state.station.printerDestination = settings.printerDestination;
   state.station.masterPassword = settings.masterPassword;
+  state.station.driveDirectories = settings.driveDirectories;
   state.passwordLevel = settings.passwordLevel;
   return state;
 }

@@ -29,6 +29,8 @@ struct Settings {
   std::array<Text, 61> passwordLevel{};  // password level of protected function k (1..60)
   float messagePause = 2000;
   float keyboardIdleLimit = 100;
+  // Directories standing for the drive letters A to E; "" is a letter with none behind it.
+  std::array<std::string, 5> driveDirectories{};
 };
 
 // Reads a settings file; unknown names and malformed lines throw std::invalid_argument naming

@@ -40,8 +40,9 @@ class DayAccumulators {
 };
 
 // Directories that stand for the drive letters A to E a user may name for a missing invoice
-// file; an empty one is a letter with no directory behind it.
-using DriveDirectories = std::array<std::string, 5>;
+// file, as the station's settings give them; an empty one is a letter with no directory
+// behind it.
+using DriveDirectories = decltype(StationSettings::driveDirectories);
 
 // Reads the day's invoice file on the add screen, marking BAD invoices as it goes, and answers
 // its figures. A missing file asks for a drive or a skip; Esc there or between invoices throws

@@ -95,7 +95,8 @@ Answer missingFile(ProgramContext& context, std::string_view dateText, const std
     if (key.character >= 'A' && key.character <= 'E') {
       const std::string& directory = drives[static_cast<std::size_t>(key.character - 'A')];
       location.shown = std::string(1, static_cast<char>(key.character)) + ":";
-      location.directory = directory.empty() ? "" : directory + "/";
+      location.directory = directory.empty() || directory.back() == '/' ? directory
+                                                                         : directory + "/";
       location.reachable = !directory.empty() && platform::fileStamp(directory) != platform::FileStamp{};
       clearQuestion(context);
       return Answer::retry;

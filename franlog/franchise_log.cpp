@@ -4,6 +4,7 @@
 
 #include "frame/numbers.hpp"
 #include "platform/directory.hpp"
+#include "platform/file_checks.hpp"
 #include "platform/line_file.hpp"
 #include "platform/platform_error.hpp"
 #include "records/invoice_record.hpp"
@@ -25,23 +26,16 @@ std::string logFileName(const HandOverState& state, std::string_view dateText) {
   return dayFileName(state.dataDirectory, dateText, ".LOG");
 }
 
-std::optional<LogValues> logValuesFrom(const std::vector<std::string>& lines) {
-  if (lines.size() < static_cast<std::size_t>(logLines)) return std::nullopt;
-  LogValues values;
-  for (std::size_t i = 1; i <= static_cast<std::size_t>(logLines); ++i) values[i] = lines[i - 1];
-  return values;
-}
-
 std::optional<LogValues> loadLog(const HandOverState& state, std::string_view dateText) {
   std::string path = logFileName(state, dateText);
-  std::vector<std::string> lines;
+  std::string bytes;
   try {
-    lines = platform::readLines(path);
+    bytes = platform::readWholeFile(path);
   } catch (const platform::PlatformError& error) {
     if (error.failure() != platform::Failure::fileNotFound) throw;
     return std::nullopt;
   }
-  std::optional<LogValues> values = logValuesFrom(lines);
+  std::optional<LogValues> values = logValuesFrom(bytes);
   if (!values) platform::deleteFile(path);
   return values;
 }

@@ -27,8 +27,9 @@ double logNumber(const LogValues& values, int i);
 
 std::string logFileName(const HandOverState& state, std::string_view dateText);
 
-// The first 50 lines as values, whatever follows them; nullopt when there are fewer. Pure.
-std::optional<LogValues> logValuesFrom(const std::vector<std::string>& lines);
+// The first 50 lines of a log's bytes as values, whatever follows them; nullopt when there are
+// fewer. Pure, so that any bytes can be tried on it.
+std::optional<LogValues> logValuesFrom(std::string_view bytes);
 // The day's log, or nullopt when there is none. A log of fewer than 50 lines is taken as
 // none and deleted, so the day can be made again. Other file errors throw PlatformError.
 std::optional<LogValues> loadLog(const HandOverState& state, std::string_view dateText);

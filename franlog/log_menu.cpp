@@ -13,6 +13,7 @@
 #include "frame/program_start.hpp"
 #include "frame/screen_frame.hpp"
 #include "frame/step_location.hpp"
+#include "franlog/day_figures.hpp"
 #include "franlog/day_listings.hpp"
 #include "franlog/log_form.hpp"
 #include "franlog/log_steps.hpp"
@@ -126,7 +127,7 @@ bool openDay(ProgramContext& context, LogProgram& program) {
       return false;
     }
     DayFigures figures = atStep(context, step::dayFigures, [&] {
-      return computeDayFigures(context, program.date, program.drives);
+      return computeDayFigures(context, program.date, context.state.station.driveDirectories);
     });
     program.values = newDayValues(figures, context.state.companyText[38]);
     return true;

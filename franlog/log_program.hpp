@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "franlog/day_figures.hpp"
 #include "franlog/franchise_log.hpp"
 
 namespace qdn::franlog {
@@ -15,7 +14,6 @@ struct LogProgram {
   std::string date;   // MM-DD-YYYY of the day on the form
   LogValues values{};
   bool changed = false;  // a value was typed in this visit of the form
-  DriveDirectories drives{};
 };
 
 }  // namespace qdn::franlog

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -70,20 +71,23 @@ LineItemReader openLineFile(const std::string& path) {
   return LineItemReader(readWhole(path), path);
 }
 
-// CR LF, LF and a lone CR each end a line; a DOS end-of-file mark ends the content.
-std::vector<std::string> readLines(const std::string& path) {
-  std::string content = readWhole(path);
-  if (auto mark = content.find(endOfFileMark); mark != std::string::npos) content.resize(mark);
+std::vector<std::string> splitLines(std::string_view content) {
+  content = content.substr(0, content.find(endOfFileMark));
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < content.size()) {
-    std::size_t end = content.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = content.size();
-    lines.push_back(content.substr(start, end - start));
+    std::size_t end = std::min(content.find_first_of("\r\n", start), content.size());
+    lines.emplace_back(content.substr(start, end - start));
     start = end + 1;
-    if (content[end] == '\r' && start < content.size() && content[start] == '\n') ++start;
+    if (end < content.size() && content[end] == '\r' && start < content.size() &&
+        content[start] == '\n')
+      ++start;
   }
   return lines;
+}
+
+std::vector<std::string> readLines(const std::string& path) {
+  return splitLines(readWhole(path));
 }
 
 void writeLines(const std::string& path, const std::vector<std::string>& lines) {

@@ -43,7 +43,11 @@ class LineItemReader {
 // The whole file, for LineItemReader. Throws PlatformError(fileNotFound, path) when missing.
 LineItemReader openLineFile(const std::string& path);
 
-// Its lines without their line ends. Throws PlatformError when the file cannot be read.
+// The lines of a line file's content without their line ends: CR LF, LF and a lone CR each
+// end one, a DOS end-of-file mark (character 26) ends the content. Pure, so it can be fuzzed.
+std::vector<std::string> splitLines(std::string_view content);
+// The lines of the file, as splitLines gives them. Throws PlatformError when the file cannot
+// be read.
 std::vector<std::string> readLines(const std::string& path);
 
 // Writes the lines, each ended with CR LF, into a temporary file beside the target and renames

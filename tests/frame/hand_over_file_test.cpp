@@ -69,6 +69,7 @@ HandOverState everyMemberSet() {
   fill(s.companyNumber); fill(s.dailyText); fill(s.optionText); fill(s.priceTable);
   fill(s.priceTableB); fill(s.passwordLevel);
   fill(s.station.printerDestination); fill(s.station.masterPassword);
+  fill(s.station.driveDirectories);
   // Whole byte ranges, the ends of the integer range, the corners of the price tables.
   Text allBytes;
   for (int b = 0; b < 256; ++b) allBytes += static_cast<char>(b);
@@ -116,13 +117,14 @@ TEST(HandOverEncoding, EveryMemberSurvivesTheRoundTrip) {
   EXPECT_TRUE(decoded == original);
   EXPECT_EQ(decoded.handOverText[0].size(), 256u);
   EXPECT_EQ(decoded.station.masterPassword, original.station.masterPassword);
+  EXPECT_EQ(decoded.station.driveDirectories, original.station.driveDirectories);
   EXPECT_TRUE(std::signbit(decoded.priceTable[0][0][0][0]));
   EXPECT_EQ(encodeHandOverState(decoded), bytes);
 }
 
 TEST(HandOverEncoding, FormatBeginsWithItsMagicAndVersion) {
   std::string bytes = encodeHandOverState(defaultState());
-  EXPECT_EQ(bytes.substr(0, 8), std::string("QDNHAND\x01"));
+  EXPECT_EQ(bytes.substr(0, 8), std::string("QDNHAND\x02"));
   EXPECT_EQ(refusal(bytes), std::nullopt);
 }
 
@@ -154,7 +156,11 @@ TEST(HandOverEncoding, DamageIsNamedInTheMessage) {
   std::string good = encodeHandOverState(defaultState());
   std::string body = withoutChecksum(good);
   std::string newer = body;
-  newer[7] = 2;
+  newer[7] = 3;
+  // A file written before the drive directories: the same members without the five empty
+  // texts (four length bytes each) that close a default state now.
+  std::string older = body.substr(0, body.size() - 5 * 4);
+  older[7] = 1;
   // The first text (slot 0) is empty in a default state: give it an impossible length.
   std::string hugeText = body;
   hugeText.replace(8, 4, std::string("\x01\x00\x10\x00", 4));
@@ -168,7 +174,9 @@ TEST(HandOverEncoding, DamageIsNamedInTheMessage) {
   for (const Case& c : {
            Case{"foreign", "PK\x03\x04 not ours at all", "is not a hand-over file"},
            Case{"empty", "", "is damaged (truncated)"},
-           Case{"newer version", withChecksum(newer), "has format version 2"},
+           Case{"newer version", withChecksum(newer), "has format version 3"},
+           Case{"version 1, before the drive directories", withChecksum(older),
+                "has format version 1; this program reads version 2"},
            Case{"bytes after the last member", withChecksum(body + "x"), "(1 bytes too many)"},
            Case{"text over 1 MiB", withChecksum(hugeText), "(a text of 1048577 bytes)"},
            Case{"checksum", badChecksum, "its checksum does not match"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <optional>
 
@@ -126,6 +127,24 @@ TEST_F(SettingsFile, RelativePathsAreTakenFromTheSettingsFilesDirectory) {
   }
 }
 
+// A drive letter's directory is taken as every other path is; it need not exist yet (a
+// drive mounted later), and a letter not named, or named with nothing, stands for none.
+TEST_F(SettingsFile, DriveLettersStandForDirectories) {
+  Settings settings = readSettings(write(
+      "drive_a = /media/floppy\n"
+      "drive_b = drives/b\n"
+      "drive_c =\n"
+      "drive_e = ../elsewhere/not-made-yet/\n"));
+  std::array<std::string, 5> expected{"/media/floppy/", base + "/drives/b/", "", "",
+                                      directory.path().parent_path().string() +
+                                          "/elsewhere/not-made-yet/"};
+  EXPECT_EQ(settings.driveDirectories, expected);
+  EXPECT_EQ(readSettings(write("drive_d = d\ndrive_d = \n")).driveDirectories[3], "")
+      << "the last line naming a letter counts";
+  EXPECT_EQ(stationState(settings).station.driveDirectories, expected);
+  EXPECT_EQ(Settings{}.driveDirectories, (std::array<std::string, 5>{}));
+}
+
 TEST_F(SettingsFile, AWrongLineNamesTheFileTheLineAndTheProblem) {
   struct Case {
     const char* line;
@@ -154,6 +173,8 @@ TEST_F(SettingsFile, AWrongLineNamesTheFileTheLineAndTheProblem) {
       {"password_levels = 8", "="},
       {"password_levels = 61=1", "60"},
       {"password_levels = 8=one", "gives no level"},
+      {"drive_f = /media/f", "unknown setting \"drive_f\""},
+      {"drive_A = /media/a", "unknown setting \"drive_A\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

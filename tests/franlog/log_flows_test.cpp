@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "franlog/day_file.hpp"
 #include "franlog/log_scenario.hpp"
 #include "platform/directory.hpp"
+#include "support/temp_directory.hpp"
 
 namespace qdn::franlog {
 namespace {
@@ -184,6 +186,29 @@ TEST(LogFlowsBadInput, OddValuesAreShownAsNumbersWithinTheRow) {
   EXPECT_EQ(s.row(2).substr(69, 1), "%");
   EXPECT_EQ(s.row(3).substr(69, 9), "       -7");
   EXPECT_EQ(s.row(3).substr(68, 1), ":");
+}
+
+}  // namespace
+}  // namespace qdn::franlog
+
+namespace qdn::franlog {
+namespace {
+
+// The drive letters of the station's settings, as the hand-over state brings them: the day's
+// invoice file missing from the data directory is read from the directory of the letter named.
+TEST(LogFlowsDrives, ANewDayIsReadFromTheDriveTheStationMaps) {
+  LogScenario s;
+  qdn::testing::TempDirectory floppy;
+  floppy.write("06-15-90.INV",
+               testing::dayFile({.count = "1"},
+                                {testing::DayInvoice().paid("2.5").items({{"1001", "R", "2.5"}})}));
+  s.context.state.station.driveDirectories[1] = floppy.prefix();
+  s.type("1\r").type("b");
+  EXPECT_EQ(s.run(), "waiting");
+  EXPECT_EQ(s.cursor(), "row 2 column 30");
+  EXPECT_EQ(s.row(2).substr(30, 3), "2.5");  // line 1, the movie rentals, as its field offers it
+  EXPECT_EQ(s.data.read("06-15-90.INV"), "");  // made empty when it was looked for
+  EXPECT_EQ(s.beeps(), 1);  // the question only
 }
 
 }  // namespace

@@ -164,3 +164,60 @@ TEST(LogForm, TheFormKeysAreOffOnceTheFormIsLeft) {
 
 }  // namespace
 }  // namespace qdn::franlog
+
+namespace qdn::franlog {
+namespace {
+
+// The command screen's Esc is the form's way back to the menu: the day stays as it is on disk,
+// whatever was typed, unlike the form's own Esc, which saves it.
+TEST(LogForm, CtrlDThenEscLeavesForTheMenuWithoutSaving) {
+  struct Case {
+    const char* what;
+    std::string leave;
+    std::string lineOne;  // on disk after it
+    int row;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"the form's Esc saves", "\x1b", "555", 3, "ENTER DATE YOU WISH TO EDIT:"},
+      {"Ctrl-D, then Esc: the menu afresh", "\x04\x1b", "1", 1, "FRANCHISE REPORTS MENU"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LogScenario s;
+    std::string log = "1\r\n";
+    for (int i = 2; i <= 50; ++i) log += "0\r\n";
+    s.data.write(todayLog, log);
+    s.type("2\r").type("555\r").type(c.leave);
+    EXPECT_EQ(s.run(), "waiting");
+    EXPECT_EQ(s.logOnDisk(todayLog).substr(0, c.lineOne.size() + 1), c.lineOne + "|");
+    EXPECT_NE(s.row(c.row).find(c.shown), std::string::npos) << s.row(c.row);
+    EXPECT_TRUE(s.headless.processes.commands.empty());
+    EXPECT_EQ(s.headless.processes.shells, 0);
+    for (int k : {1, 2, 10})
+      EXPECT_EQ(s.context.state.functionKeyAction[static_cast<std::size_t>(k)], 0) << "F" << k;
+  }
+}
+
+// A figure past 99999 is refused as it is typed, with the message on row 21 by the form's
+// lower border; the figure keeps the digits typed before it.
+TEST(LogForm, TooLargeShowsOnRow21AndKeepsTheDigitsBefore) {
+  LogScenario s;
+  std::string shown, pairs;
+  s.context.keyboard().setBeforeWait([&] {
+    if (shown.empty() && s.text(21, 68, 10) == "TOO LARGE!") {
+      shown = s.text(21, 68, 10);
+      pairs = s.pairs(21, 68, 10);
+    }
+  });
+  s.type("1\rs").type("123456").type("\r\x1b");
+  EXPECT_EQ(s.run(), "waiting");
+  EXPECT_EQ(shown, "TOO LARGE!");
+  EXPECT_EQ(pairs, std::string(10, '5'));
+  EXPECT_EQ(s.text(21, 68, 10), std::string(10, ' '));
+  EXPECT_EQ(s.logOnDisk(todayLog),
+            fiftyLines({{1, "12345"}, {10, "12345"}, {12, "12345"}, {22, "-12345"}}));
+}
+
+}  // namespace
+}  // namespace qdn::franlog

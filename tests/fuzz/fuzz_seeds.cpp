@@ -1,5 +1,5 @@
 // Writes the seed corpus of the fuzz targets: fuzz_seeds DIR makes DIR/hand_over (encoded
-// states) and DIR/line_items (small configuration files).
+// states), DIR/line_items (small configuration files) and DIR/log_lines (day logs).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,12 +27,22 @@ qdn::HandOverState configuredState() {
   state.priceTable[3][8][13][4] = 3.75F;
   state.optionText[8][1] = "NOT FOR SALE";
   state.station.printerDestination = "command:lp -o raw";
+  state.station.driveDirectories[0] = "/media/floppy/";
+  state.station.driveDirectories[4] = "/srv/other store/";
   return state;
+}
+
+// A day log of count lines numbered from 1, each ended by end.
+std::string numberedLines(int count, const std::string& end) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += std::to_string(i) + end;
+  return text;
 }
 
 void writeSeeds(const std::filesystem::path& top) {
   std::filesystem::create_directories(top / "hand_over");
   std::filesystem::create_directories(top / "line_items");
+  std::filesystem::create_directories(top / "log_lines");
   qdn::HandOverState plain;
   qdn::initHandOverState(plain);
   writeFile(top / "hand_over" / "default", qdn::encodeHandOverState(plain));
@@ -40,6 +50,8 @@ void writeSeeds(const std::filesystem::path& top) {
   writeFile(top / "line_items" / "company",
             "\"SMITH, JONES & CO\",   12 MAIN ST\r\nSPRINGFIELD,IL,62701\r\n12.5,-3,1E3,.25\r\n");
   writeFile(top / "line_items" / "options", "NONE,\"A \"\"B\",C\nD\r\n\r\n 7 , 8x\r\n\x1A" "END");
+  writeFile(top / "log_lines" / "day", numberedLines(50, "\r\n"));
+  writeFile(top / "log_lines" / "mixed_ends", numberedLines(48, "\n") + "12.\r-5\x1A" "0\r\n");
 }
 
 }  // namespace
