@@ -1,5 +1,6 @@
 // Writes the seed corpus of the fuzz targets: fuzz_seeds DIR makes DIR/hand_over (encoded
-// states), DIR/line_items (small configuration files) and DIR/log_lines (day logs).
+// states), DIR/line_items (small configuration files), DIR/log_lines (day logs) and
+// DIR/print_interpreter (printed pages with the printer's codes).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,7 @@ void writeSeeds(const std::filesystem::path& top) {
   std::filesystem::create_directories(top / "hand_over");
   std::filesystem::create_directories(top / "line_items");
   std::filesystem::create_directories(top / "log_lines");
+  std::filesystem::create_directories(top / "print_interpreter");
   qdn::HandOverState plain;
   qdn::initHandOverState(plain);
   writeFile(top / "hand_over" / "default", qdn::encodeHandOverState(plain));
@@ -52,6 +54,11 @@ void writeSeeds(const std::filesystem::path& top) {
   writeFile(top / "line_items" / "options", "NONE,\"A \"\"B\",C\nD\r\n\r\n 7 , 8x\r\n\x1A" "END");
   writeFile(top / "log_lines" / "day", numberedLines(50, "\r\n"));
   writeFile(top / "log_lines" / "mixed_ends", numberedLines(48, "\n") + "12.\r-5\x1A" "0\r\n");
+  writeFile(top / "print_interpreter" / "report",
+            "\x0e" "TITLE\r\n\x0f" + numberedLines(70, "\r\n") + "\x12\f\x1b" "0END\f");
+  writeFile(top / "print_interpreter" / "labels",
+            "\x1b-1NAME\x1b-0 \x1bX\x01" "12 MAIN ST" + std::string("\x1bX\0", 3) +
+                "\r\nSPRINGFIELD \xb3\xc4\r\n\x1b" "2\x1b@\x07\n\n");
 }
 
 }  // namespace
