@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 
 #include "frame/numbers.hpp"
 #include "platform/record_lock.hpp"
@@ -15,6 +16,12 @@ namespace {
 
 constexpr int countersRecord = 6;
 
+// Tries at a held lock before sleeping on it. The station before holds record 6 for a few
+// system calls, tens of microseconds; sleeping and being woken costs more than that, and with
+// several stations adding at once it was most of their time. A few hundred tries, each giving
+// way to whatever else is ready to run, outlast a few such holds; a longer wait sleeps.
+constexpr int lockTries = 300;
+
 // Record 6 of KEYS.FIL locked for the life of the guard, in both sharing modes: on a machine of
 // its own the lock costs one system call and never waits.
 class CountersLock {
@@ -23,11 +30,16 @@ class CountersLock {
     const std::string path = files.state.dataDirectory + "KEYS.FIL";
     if (!files.lockFile.isOpen() || files.lockFile.path() != path)
       files.lockFile.open(path, KeysFile::recordLength, platform::Sharing::denyNone);
-    lock_ = platform::RecordLock::lock(files.lockFile, platform::LockRange::record(countersRecord),
-                                       platform::LockMode::exclusive);
+    for (int k = 0; k < lockTries && !lock_; ++k) {
+      if (k > 0) std::this_thread::yield();
+      lock_ = platform::RecordLock::tryLock(files.lockFile, range, mode);
+    }
+    if (!lock_) lock_ = platform::RecordLock::lock(files.lockFile, range, mode);
   }
 
  private:
+  static constexpr auto range = platform::LockRange::record(countersRecord);
+  static constexpr auto mode = platform::LockMode::exclusive;
   platform::RecordLock lock_;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/error.hpp"
+#include "frame/numbers.hpp"
 
 namespace qdn {
 
@@ -12,8 +13,8 @@ namespace {
 constexpr int countersRecord = 6;
 constexpr int largestCounter = 9'999'999;
 
-int counterField(const KeysFile& keys, int field) {
-  return wholeNumberWithin(keys.number(countersRecord, field), -largestCounter, largestCounter);
+int counterValue(const std::string& field) {
+  return wholeNumberWithin(textToNumber(field), -largestCounter, largestCounter);
 }
 
 // A counter that does not fit its field would be cut into another number.
@@ -33,9 +34,11 @@ bool isEmptyCell(const MerchandiseRecord& record) {
   return record.view(record.unitOfMeasure) == EMPTY_MARK;
 }
 
+// One read of the record for all four: the counters come from the same instant.
 MerchandiseCounters readMerchandiseCounters(const KeysFile& keys) {
-  return {counterField(keys, 1), counterField(keys, 2), counterField(keys, 3),
-          counterField(keys, 4)};
+  const auto fields = keys.readRecord(countersRecord);
+  return {counterValue(fields[0]), counterValue(fields[1]), counterValue(fields[2]),
+          counterValue(fields[3])};
 }
 
 void writeMerchandiseCounters(KeysFile& keys, const HandOverState& state,

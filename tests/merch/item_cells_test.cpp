@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <ostream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "item_store.hpp"
+#include "platform/record_lock.hpp"
 
 namespace qdn {
 namespace {
@@ -315,6 +319,34 @@ TEST(FindEmptyCell, WorksInSingleUserModeWithoutALock) {
   EXPECT_EQ(merch::findEmptyCell(station.files(), 1), 2);
   EXPECT_EQ(merch::saveNewItem(station.files(), 2, testing::testItem("NEW")), SaveResult::saved);
   EXPECT_EQ(station.counters(), (MerchandiseCounters{4, 4, 1, 2}));
+}
+
+TEST(SaveNewItem, WaitsAsLongAsAnotherStationHoldsTheCounters) {
+  ItemStore store("I...", {4, 1, 0, 2});
+  StationFiles other(store.directory.prefix());
+  other.lockFile.open(store.directory.prefix() + "KEYS.FIL", KeysFile::recordLength,
+                      platform::Sharing::denyNone);
+  platform::RecordLock held = platform::RecordLock::lock(
+      other.lockFile, platform::LockRange::record(6), platform::LockMode::exclusive);
+
+  StationFiles station(store.directory.prefix());
+  std::atomic<bool> done = false;
+  SaveResult result = SaveResult::cellInUse;
+  std::thread saving([&] {
+    result = merch::saveNewItem(station.files(), 2, testing::testItem("MINE"));
+    done = true;
+  });
+  // Far longer than the tries at the lock last: by now the save must be asleep on it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(done) << "the save went on without the lock";
+  EXPECT_TRUE(isEmptyCell(other.items.readMerchandise(2)));
+  EXPECT_EQ(other.counters(), (MerchandiseCounters{4, 1, 0, 2}));
+  held.release();
+  saving.join();
+
+  EXPECT_EQ(result, SaveResult::saved);
+  EXPECT_EQ(other.counters(), (MerchandiseCounters{4, 2, 0, 2}));
+  EXPECT_EQ(other.items.readMerchandise(2), testing::testItem("MINE"));
 }
 
 }  // namespace
