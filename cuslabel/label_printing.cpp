@@ -10,6 +10,7 @@
 
 #include "cuslabel/label_formats.hpp"
 #include "cuslabel/label_steps.hpp"
+#include "cuslabel/label_stock.hpp"
 #include "frame/control_flow.hpp"
 #include "frame/numbers.hpp"
 #include "frame/report_frame.hpp"
@@ -208,9 +209,11 @@ class LabelRun {
   StoreFiles stores_;
 };
 
-// The one printer job of a run: set-up codes, then the labels or test patterns.
+// The one printer job of a run: set-up codes, then the labels or test patterns, all on the
+// stock of the format, which the printer is told before the first byte.
 void printAll(ProgramContext& context, LabelProgram& program) {
   const auto& criteria = program.criteria;
+  context.platform.printer.setPaper(labelStock(labelFormatOf(criteria[entry::format])));
   runPrintJob(context, [&] {
     PrinterSetUp setUp;
     setUp.lineWidth = 132;

@@ -59,6 +59,7 @@ void visitMembers(State& s, Visit& visit) {
   visit(s.passwordLevel);
   visit(s.station.printerDestination); visit(s.station.masterPassword);
   visit(s.station.driveDirectories);
+  visit(s.station.previewLeftMargin); visit(s.station.previewTopOfForm);
 }
 
 class Encoder {

@@ -29,6 +29,8 @@ struct StationSettings {
   Text printerDestination;  // "file:PATH", "device:PATH" or "command:COMMAND"
   Text masterPassword;      // empty: no master password is accepted
   std::array<Text, 5> driveDirectories{};  // A..E, each "" (no directory) or ending in "/"
+  double previewLeftMargin = 0.25;         // inches: the preview printer's calibration
+  double previewTopOfForm = 0;
 
   bool operator==(const StationSettings&) const = default;
 };

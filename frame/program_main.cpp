@@ -44,7 +44,9 @@ int programMain(const ProgramTraits& traits, const MainMenu& mainMenu,
   std::string handOverPath = start.handOverPath;
   int status = 2;
   try {
-    platform::TerminalPlatform terminal(start.state.station.printerDestination, false);
+    const StationSettings& station = start.state.station;
+    platform::TerminalPlatform terminal(station.printerDestination, false,
+                                        {station.previewLeftMargin, station.previewTopOfForm});
     guardHandOverFile(handOverPath);  // after ncurses, whose handlers put the terminal back
     ProgramContext context(terminal.platform(), std::move(start.state), traits);
     context.handOverPath = handOverPath;

@@ -78,18 +78,28 @@ struct Value {
     return text;
   }
   std::string printer() const;
+  // A length in inches from low to high, for calibrating the preview against real paper.
+  double inches(double low, double high, std::string_view range) const {
+    double number = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
+        !(number >= low && number <= high))
+      fail("the value must be inches from " + std::string(range) + ", not \"" + text + "\"");
+    return number;
+  }
 };
 
-// "file:PATH", "device:PATH" or "command:COMMAND"; a relative file is the settings file's
-// neighbour like every other path.
+// "file:PATH", "device:PATH", "command:COMMAND" or "preview:DIRECTORY"; a relative file or
+// directory is the settings file's neighbour like every other path.
 std::string Value::printer() const {
-  for (std::string_view kind : {"file:", "device:", "command:"}) {
+  for (std::string_view kind : {"file:", "device:", "command:", "preview:"}) {
     if (!text.starts_with(kind)) continue;
     std::string rest = trimmed(std::string_view(text).substr(kind.size()));
     if (rest.empty()) break;
-    return std::string(kind) + (kind == "file:" ? path(rest) : rest);
+    return std::string(kind) + (kind == "command:" || kind == "device:" ? rest : path(rest));
   }
-  fail("the printer must be file:PATH, device:PATH or command:COMMAND, not \"" + text + "\"");
+  fail("the printer must be file:PATH, device:PATH, command:COMMAND or preview:DIRECTORY, not \"" +
+       text + "\"");
 }
 
 struct Option {
@@ -104,7 +114,7 @@ void storeDrive(Settings& settings, const Value& value) {
   settings.driveDirectories[k] = value.directory();
 }
 
-constexpr std::array<Option, 19> options{{
+constexpr std::array<Option, 21> options{{
     {"data_directory", [](Settings& s, const Value& v) { s.dataDirectory = v.directory(); }},
     {"program_directory", [](Settings& s, const Value& v) { s.programDirectory = v.directory(); }},
     {"sort_directory", [](Settings& s, const Value& v) { s.sortDirectory = v.directory(); }},
@@ -143,6 +153,10 @@ constexpr std::array<Option, 19> options{{
      }},
     {"message_pause", [](Settings& s, const Value& v) { s.messagePause = v.count(); }},
     {"keyboard_idle_limit", [](Settings& s, const Value& v) { s.keyboardIdleLimit = v.count(); }},
+    {"preview_left_margin",
+     [](Settings& s, const Value& v) { s.previewLeftMargin = v.inches(0, 2, "0 to 2"); }},
+    {"preview_top_of_form",
+     [](Settings& s, const Value& v) { s.previewTopOfForm = v.inches(0, 1, "0 to 1"); }},
     {"drive_a", storeDrive<0>},
     {"drive_b", storeDrive<1>},
     {"drive_c", storeDrive<2>},
@@ -222,6 +236,8 @@ HandOverState stationState(const Settings& settings) {
   state.station.printerDestination = settings.printerDestination;
   state.station.masterPassword = settings.masterPassword;
   state.station.driveDirectories = settings.driveDirectories;
+  state.station.previewLeftMargin = settings.previewLeftMargin;
+  state.station.previewTopOfForm = settings.previewTopOfForm;
   state.passwordLevel = settings.passwordLevel;
   return state;
 }

@@ -31,6 +31,10 @@ struct Settings {
   float keyboardIdleLimit = 100;
   // Directories standing for the drive letters A to E; "" is a letter with none behind it.
   std::array<std::string, 5> driveDirectories{};
+  // Where the preview puts column 0 of the carriage and the top of form, in inches from the
+  // paper's edges: set to match the station's real printer.
+  double previewLeftMargin = 0.25;
+  double previewTopOfForm = 0;
 };
 
 // Reads a settings file; unknown names and malformed lines throw std::invalid_argument naming

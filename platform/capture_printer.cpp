@@ -13,17 +13,31 @@ void CapturePrinter::failAfter(std::size_t bytes, int failureKind) {
   failureKind_ = failureKind;
 }
 
+void CapturePrinter::passOn(Printer& next) {
+  next.setLineWidth(0);
+  next_ = &next;
+}
+
 void CapturePrinter::send(std::string_view bytes) {
-  if (failureKind_ < 0) {
-    bytes_.append(bytes);
-  } else if (bytes.size() <= failAt_) {
-    bytes_.append(bytes);
-    failAt_ -= bytes.size();
-  } else {
-    bytes_.append(bytes.substr(0, failAt_));
+  if (!std::exchange(inJob_, true)) jobPapers_.push_back(paper());
+  std::string_view kept = bytes;
+  bool failing = failureKind_ >= 0 && bytes.size() > failAt_;
+  if (failing) kept = bytes.substr(0, failAt_);
+  else if (failureKind_ >= 0) failAt_ -= bytes.size();
+  bytes_.append(kept);
+  if (next_ != nullptr) next_->write(kept);
+  if (failing) {
     auto failure = static_cast<Failure>(std::exchange(failureKind_, -1));
     throw PlatformError(failure, {}, deviceName());
   }
+}
+
+void CapturePrinter::finishJob() {
+  ++jobs_;
+  inJob_ = false;
+  if (next_ == nullptr) return;
+  next_->setPaper(paper());
+  next_->endJob([this] { return keepWaiting(); });
 }
 
 }  // namespace qdn::platform

@@ -46,11 +46,16 @@ bool fileExists(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
-std::string executableDirectory() {
+std::string executablePath() {
   std::string path(4096, '\0');
   ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
   if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return {};
   path.resize(static_cast<std::size_t>(length));
+  return path;
+}
+
+std::string executableDirectory() {
+  std::string path = executablePath();
   return path.substr(0, path.rfind('/') + 1);
 }
 

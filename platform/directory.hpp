@@ -9,6 +9,8 @@ namespace qdn::platform {
 
 bool fileExists(const std::string& path);
 
+// The running program's own file, "" when the system cannot tell.
+std::string executablePath();
 // The directory of the running program as a prefix ending in "/"; "" (the current directory)
 // when the system cannot tell.
 std::string executableDirectory();

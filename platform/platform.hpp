@@ -26,8 +26,9 @@ struct Platform {
 // real processes, the bell. Owns them all.
 class TerminalPlatform {
  public:
-  // destination as for makePrinter; silent turns the bell of tunes off.
-  TerminalPlatform(const std::string& printerDestination, bool silent);
+  // destination and calibration as for makePrinter; silent turns the bell of tunes off.
+  TerminalPlatform(const std::string& printerDestination, bool silent,
+                   const PreviewCalibration& calibration = {});
   ~TerminalPlatform();
   Platform& platform() { return *platform_; }
 

@@ -54,7 +54,8 @@ void Printer::endJob(const std::function<bool()>& keepWaiting) {
   endJob();
 }
 
-std::unique_ptr<Printer> makePrinter(const std::string& destination) {
+std::unique_ptr<Printer> makePrinter(const std::string& destination,
+                                     const PreviewCalibration& calibration) {
   auto colon = destination.find(':');
   if (colon == std::string::npos || colon + 1 == destination.size())
     throw std::invalid_argument("printer destination \"" + destination + "\"");
@@ -62,6 +63,7 @@ std::unique_ptr<Printer> makePrinter(const std::string& destination) {
   if (kind == "file") return makeFilePrinter(target);
   if (kind == "device") return makeDevicePrinter(target);
   if (kind == "command") return makeSpoolPrinter(target);
+  if (kind == "preview") return makePreviewPrinter({target, {}, {}, calibration});
   throw std::invalid_argument("printer destination \"" + destination + "\"");
 }
 

@@ -2,7 +2,8 @@
 // tests). Like the PC's printer port it has a line width: after that many characters without a
 // line end it starts a new line itself (CR LF), unless the width is 0. A job is everything sent
 // between two endJob calls; a sink reports every failure as a PlatformError instead of pretending
-// to have printed.
+// to have printed. The printer also knows what paper it is loaded with: plain data a program
+// sets before it prints, which only the preview looks at.
 #pragma once
 
 #include <chrono>
@@ -10,6 +11,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/paper.hpp"
 
 namespace qdn::platform {
 
@@ -23,6 +27,9 @@ class Printer {
   // 0 turns the automatic line break off.
   void setLineWidth(int width) { lineWidth_ = width; }
   int lineWidth() const { return lineWidth_; }
+  // The stock now in the printer, until it is changed; Letter paper to begin with.
+  void setPaper(const Paper& paper) { paper_ = paper; }
+  const Paper& paper() const { return paper_; }
   // The job is complete (or abandoned): hand it over and report whether it got through.
   void endJob();
   // The same, for a caller that looks at the keyboard meanwhile: a sink that has to wait for
@@ -43,6 +50,7 @@ class Printer {
  private:
   int lineWidth_ = defaultLineWidth;
   int column_ = 0;
+  Paper paper_;
   const std::function<bool()>* keepWaiting_ = nullptr;  // set only during endJob
 };
 
@@ -66,28 +74,59 @@ struct SpoolLimits {
 // job; one that is past its patience is stopped, and the job times out.
 std::unique_ptr<Printer> makeSpoolPrinter(const std::string& command, SpoolLimits limits = {});
 
-// "file:PATH", "device:PATH" or "command:COMMAND"; throws std::invalid_argument otherwise.
-std::unique_ptr<Printer> makePrinter(const std::string& destination);
+// Where the preview's printer puts column 0 of its carriage and the top of form, in inches
+// from the paper's left and top edges: what a station sets to match its real printer.
+struct PreviewCalibration {
+  double leftMargin = 0.25;
+  double topOfForm = 0;
+  bool operator==(const PreviewCalibration&) const = default;
+};
 
-// The printer of the tests: keeps every byte; can be told to fail.
+struct PreviewOptions {
+  std::string directory;
+  std::string renderer;     // the prn2pdf to run; empty: the one beside this program
+  std::string programName;  // the PDFs' names start with it; empty: this program's file name
+  PreviewCalibration calibration;
+};
+
+// Turns each job into a PDF of the pages the printer would print, drawn by the renderer:
+// DIRECTORY/PROGRAM-NNNN.pdf with the next free number, and the same PDF as DIRECTORY/last.pdf.
+// Throws std::invalid_argument when there is no renderer to run (a build without the preview).
+std::unique_ptr<Printer> makePreviewPrinter(const PreviewOptions& options);
+
+// "file:PATH", "device:PATH", "command:COMMAND" or "preview:DIRECTORY"; throws
+// std::invalid_argument otherwise, or when this build has no preview.
+std::unique_ptr<Printer> makePrinter(const std::string& destination,
+                                     const PreviewCalibration& calibration = {});
+
+// The printer of the tests: keeps every byte and the paper each job began on; can be told to
+// fail, and can pass every job on to another printer as well (whose failures are its own).
 class CapturePrinter : public Printer {
  public:
   const std::string& bytes() const { return bytes_; }
   int jobs() const { return jobs_; }
+  // The paper in the printer when each job's first byte came, job by job.
+  const std::vector<Paper>& jobPapers() const { return jobPapers_; }
   void clear() { bytes_.clear(); }
   // The next send after this many more bytes throws a PlatformError of this failure.
   void failAfter(std::size_t bytes, int failureKind);
+  // From now on each byte and each end of a job also go to next, on the paper set here. The
+  // line breaks are already made, so next makes none of its own.
+  void passOn(Printer& next);
   std::string deviceName() const override { return "LPT1:"; }
 
  protected:
   void send(std::string_view bytes) override;
-  void finishJob() override { ++jobs_; }
+  void finishJob() override;
 
  private:
   std::string bytes_;
   int jobs_ = 0;
+  bool inJob_ = false;
+  std::vector<Paper> jobPapers_;
   std::size_t failAt_ = 0;
   int failureKind_ = -1;
+  Printer* next_ = nullptr;
 };
 
 }  // namespace qdn::platform

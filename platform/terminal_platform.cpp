@@ -10,8 +10,9 @@
 namespace qdn::platform {
 
 struct TerminalPlatform::Backends {
-  Backends(const std::string& printerDestination, bool silent)
-      : printer(makePrinter(printerDestination)), keyboard(console), sound(silent) {}
+  Backends(const std::string& printerDestination, bool silent,
+           const PreviewCalibration& calibration)
+      : printer(makePrinter(printerDestination, calibration)), keyboard(console), sound(silent) {}
 
   std::unique_ptr<Printer> printer;
   TerminalConsole console;
@@ -21,8 +22,9 @@ struct TerminalPlatform::Backends {
   BellSound sound;
 };
 
-TerminalPlatform::TerminalPlatform(const std::string& printerDestination, bool silent)
-    : backends_(std::make_unique<Backends>(printerDestination, silent)) {
+TerminalPlatform::TerminalPlatform(const std::string& printerDestination, bool silent,
+                                   const PreviewCalibration& calibration)
+    : backends_(std::make_unique<Backends>(printerDestination, silent, calibration)) {
   Backends& b = *backends_;
   b.keyboard.setBeforeWait([&console = b.console] { console.present(); });
   platform_ = std::make_unique<Platform>(

@@ -70,6 +70,7 @@ HandOverState everyMemberSet() {
   fill(s.priceTableB); fill(s.passwordLevel);
   fill(s.station.printerDestination); fill(s.station.masterPassword);
   fill(s.station.driveDirectories);
+  fill(s.station.previewLeftMargin); fill(s.station.previewTopOfForm);
   // Whole byte ranges, the ends of the integer range, the corners of the price tables.
   Text allBytes;
   for (int b = 0; b < 256; ++b) allBytes += static_cast<char>(b);
@@ -118,6 +119,7 @@ TEST(HandOverEncoding, EveryMemberSurvivesTheRoundTrip) {
   EXPECT_EQ(decoded.handOverText[0].size(), 256u);
   EXPECT_EQ(decoded.station.masterPassword, original.station.masterPassword);
   EXPECT_EQ(decoded.station.driveDirectories, original.station.driveDirectories);
+  EXPECT_EQ(decoded.station.previewTopOfForm, original.station.previewTopOfForm);
   EXPECT_TRUE(std::signbit(decoded.priceTable[0][0][0][0]));
   EXPECT_EQ(encodeHandOverState(decoded), bytes);
 }
@@ -158,8 +160,9 @@ TEST(HandOverEncoding, DamageIsNamedInTheMessage) {
   std::string newer = body;
   newer[7] = 3;
   // A file written before the drive directories: the same members without the five empty
-  // texts (four length bytes each) that close a default state now.
-  std::string older = body.substr(0, body.size() - 5 * 4);
+  // texts (four length bytes each) and the preview's two lengths (eight bytes each) that close
+  // a default state now.
+  std::string older = body.substr(0, body.size() - 5 * 4 - 2 * 8);
   older[7] = 1;
   // The first text (slot 0) is empty in a default state: give it an impossible length.
   std::string hugeText = body;

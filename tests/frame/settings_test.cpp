@@ -120,6 +120,8 @@ TEST_F(SettingsFile, RelativePathsAreTakenFromTheSettingsFilesDirectory) {
        "device:/dev/usb/lp0"},
       {"printer = command:./print-it", [](const Settings& s) { return s.printerDestination; },
        "command:./print-it"},
+      {"printer = preview:pdf", [](const Settings& s) { return s.printerDestination; },
+       "preview:" + base + "/pdf"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -145,6 +147,19 @@ TEST_F(SettingsFile, DriveLettersStandForDirectories) {
   EXPECT_EQ(Settings{}.driveDirectories, (std::array<std::string, 5>{}));
 }
 
+// The preview's calibration, in inches, travels with the station.
+TEST_F(SettingsFile, PreviewCalibrationInInches) {
+  Settings settings =
+      readSettings(write("preview_left_margin = 0.3\npreview_top_of_form = 0.125\n"));
+  EXPECT_EQ(settings.previewLeftMargin, 0.3);
+  EXPECT_EQ(settings.previewTopOfForm, 0.125);
+  HandOverState state = stationState(settings);
+  EXPECT_EQ(state.station.previewLeftMargin, 0.3);
+  EXPECT_EQ(state.station.previewTopOfForm, 0.125);
+  EXPECT_EQ(Settings{}.previewLeftMargin, 0.25);
+  EXPECT_EQ(Settings{}.previewTopOfForm, 0);
+}
+
 TEST_F(SettingsFile, AWrongLineNamesTheFileTheLineAndTheProblem) {
   struct Case {
     const char* line;
@@ -156,9 +171,9 @@ TEST_F(SettingsFile, AWrongLineNamesTheFileTheLineAndTheProblem) {
       {"sound = loud", "on or off"},
       {"network = netbios", "NETBIOS or off"},
       {"network = NETBIOS ,", "NETBIOS or off"},
-      {"printer = lpt1", "file:PATH, device:PATH or command:COMMAND"},
-      {"printer = file:", "file:PATH, device:PATH or command:COMMAND"},
-      {"printer = command:  ", "file:PATH, device:PATH or command:COMMAND"},
+      {"printer = lpt1", "file:PATH, device:PATH, command:COMMAND or preview:DIRECTORY"},
+      {"printer = file:", "file:PATH, device:PATH, command:COMMAND or preview:DIRECTORY"},
+      {"printer = command:  ", "file:PATH, device:PATH, command:COMMAND or preview:DIRECTORY"},
       {"printer_codes = third", "standard or second"},
       {"message_pause = fast", "a number of 0 or more, not \"fast\""},
       {"message_pause = -1", "a number of 0 or more"},
@@ -174,6 +189,10 @@ TEST_F(SettingsFile, AWrongLineNamesTheFileTheLineAndTheProblem) {
       {"password_levels = 61=1", "60"},
       {"password_levels = 8=one", "gives no level"},
       {"drive_f = /media/f", "unknown setting \"drive_f\""},
+      {"preview_left_margin = 2.5", "inches from 0 to 2, not \"2.5\""},
+      {"preview_top_of_form = 1/4", "inches from 0 to 1"},
+      {"preview_top_of_form = nan", "inches from 0 to 1"},
+      {"preview_top_of_form = -0.1", "inches from 0 to 1"},
       {"drive_A = /media/a", "unknown setting \"drive_A\""},
   };
   for (const Case& c : cases) {
