@@ -21,6 +21,7 @@
 #include "frame/program_start.hpp"
 #include "listings/listing_printing.hpp"
 #include "listings/listing_program.hpp"
+#include "listings/unit_lines.hpp"
 
 namespace {
 
@@ -71,12 +72,13 @@ double buildLines(const listings::ListingKind& kind, const std::string& data,
   BenchProgram bench(kind, data, scratch);
   bench.start();
   Clock::time_point start = Clock::now();
+  listings::UnitLines unitLines(bench.context, bench.program);
   bench.program.units.readInOrder();
   std::size_t characters = 0;
-  for (int r = 1; r <= bench.program.units.recordCount(); ++r) {
+  for (int r = 1, last = bench.program.units.recordCount(); r <= last; ++r) {
     InventoryRecord unit = bench.program.units.readInventoryRecord(r);
     if (!listings::isListed(bench.program, unit)) continue;
-    characters += listings::unitLine(bench.context, bench.program, unit, r).size();
+    characters += unitLines.lineOf(unit, r).size();
   }
   double milliseconds = millisecondsSince(start);
   if (characters == 0) throw std::runtime_error("no unit listed");

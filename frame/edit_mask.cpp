@@ -1,12 +1,14 @@
 // The mask is read into tokens (literals, number fields, text fields), then the values are
 // written through them. Numbers are rounded on their decimal digits, never on the binary value,
-// so a half written as .005 is a half.
+// so a half written as .005 is a half. A number's digits stay in a small array on the stack and
+// are written straight into the output: a mask costs no memory of its own once it is read.
 #include "frame/edit_mask.hpp"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,19 +19,8 @@ namespace qdn {
 
 namespace {
 
-struct NumberField {
-  int integerPositions = 0;  // "#" and "," before the point
-  int decimals = 0;
-  bool point = false;
-  bool commas = false;
-};
-
-struct Token {
-  enum class Kind { literal, number, text } kind = Kind::literal;
-  std::string literal;
-  NumberField number;
-  int width = 0;  // of a text field
-};
+using NumberField = EditMask::NumberField;
+using Token = EditMask::Token;
 
 // The width of the text field "\  \" that starts at i, or 0 when the backslash is a literal.
 std::size_t textFieldWidth(std::string_view mask, std::size_t i) {
@@ -96,18 +87,22 @@ std::vector<Token> parseMask(std::string_view mask) {
   return tokens;
 }
 
-// value = d.ddd x 10^exponent, digits without trailing zeros.
+// value = d.ddd x 10^exponent: the significant digits, the first never a zero; none for zero.
+// A double's shortest form has at most 17 digits, a single's 9.
 struct DecimalDigits {
-  std::string digits;
+  std::array<char, 24> digits{};
+  int count = 0;
   int exponent = 0;
 };
 
+// The digits of a scientific text of to_chars ("1.250e+02"), trailing zeros dropped.
 DecimalDigits splitScientific(std::string_view text) {
   DecimalDigits parts;
   std::size_t e = text.find('e');
   for (char c : text.substr(0, e))
-    if (c != '.') parts.digits += c;
-  while (parts.digits.size() > 1 && parts.digits.back() == '0') parts.digits.pop_back();
+    if (c != '.') parts.digits[static_cast<std::size_t>(parts.count++)] = c;
+  while (parts.count > 1 && parts.digits[static_cast<std::size_t>(parts.count - 1)] == '0')
+    --parts.count;
   std::string_view exponent = text.substr(e + 1);
   if (!exponent.empty() && exponent.front() == '+') exponent.remove_prefix(1);
   std::from_chars(exponent.data(), exponent.data() + exponent.size(), parts.exponent);
@@ -118,113 +113,150 @@ DecimalDigits splitScientific(std::string_view text) {
 // shortest form that reads back is the one wanted whenever it needs seven digits or fewer (it is
 // then the value rounded to those digits); only a value that needs eight or nine is written
 // with seven, as the suite always wrote it.
-std::string singleText(float magnitude) {
+DecimalDigits singleDigits(float magnitude) {
   std::array<char, 64> buffer{};
-  auto shortest = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                std::chars_format::scientific).ptr;
-  std::string text(buffer.data(), shortest);
-  std::size_t e = text.find('e');
-  std::size_t digits = e - (text.find('.') < e ? 1 : 0);
-  if (digits <= 7) return text;
+  char* first = buffer.data();
+  char* last = first + buffer.size();
+  char* end = std::to_chars(first, last, magnitude, std::chars_format::scientific).ptr;
+  DecimalDigits shortest = splitScientific({first, end});
+  if (shortest.count <= 7) return shortest;
   for (int precision = 0; precision < 7; ++precision) {
-    auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                             std::chars_format::scientific, precision).ptr;
-    text.assign(buffer.data(), end);
+    end = std::to_chars(first, last, magnitude, std::chars_format::scientific, precision).ptr;
     float back = 0;
-    std::from_chars(text.data(), text.data() + text.size(), back);
+    std::from_chars(first, end, back);
     if (back == magnitude) break;
   }
-  return text;
+  return splitScientific({first, end});
 }
 
-std::string doubleText(double magnitude) {
+DecimalDigits doubleDigits(double magnitude) {
   std::array<char, 64> buffer{};
-  auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                           std::chars_format::scientific).ptr;
-  return std::string(buffer.data(), end);
+  char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                            std::chars_format::scientific).ptr;
+  return splitScientific({buffer.data(), end});
+}
+
+// The digits of a whole number (not 0) of units of 10^-decimals.
+void scaledDigits(std::uint64_t units, int decimals, DecimalDigits& parts) {
+  char* first = parts.digits.data();
+  char* end = std::to_chars(first, first + parts.digits.size(), units).ptr;
+  parts.count = static_cast<int>(end - first);
+  parts.exponent = parts.count - 1 - decimals;
+  while (parts.digits[static_cast<std::size_t>(parts.count - 1)] == '0') --parts.count;
+}
+
+// Most values are whole or have two decimals (counts, days, prices): below 2^23 their shortest
+// form is the first of n, n/10, n/100 and n/1000 that reads back as the value, n the nearest
+// whole number (values there lie too close together for a shorter form to exist elsewhere,
+// and n/10^k is rounded once, exactly as reading its text rounds). A tie between two nearest
+// numbers, or more decimals, is left to to_chars. Whether the digits were found.
+template <class Real>
+bool fewDecimalsDigits(Real magnitude, DecimalDigits& digits) {
+  constexpr std::array<double, 4> scales{1, 10, 100, 1000};
+  if (!(magnitude < 0x1p23)) return false;
+  for (int decimals = 0; decimals < static_cast<int>(scales.size()); ++decimals) {
+    double scale = scales[static_cast<std::size_t>(decimals)];
+    double scaled = static_cast<double>(magnitude) * scale;
+    auto nearest = static_cast<std::uint64_t>(scaled + 0.5);  // exact for a single below 2^23
+    auto whole = static_cast<double>(nearest);
+    if (whole - scaled == 0.5) return false;
+    if (static_cast<Real>(whole / scale) == magnitude) {
+      scaledDigits(nearest, decimals, digits);
+      return true;
+    }
+  }
+  return false;
 }
 
 DecimalDigits digitsOf(const MaskValue& value) {
+  DecimalDigits digits;
   double magnitude = std::fabs(value.number());
-  if (magnitude == 0) return {"0", 0};
-  if (value.singlePrecision()) return splitScientific(singleText(static_cast<float>(magnitude)));
-  return splitScientific(doubleText(magnitude));
-}
-
-// Adds one to a string of decimal digits.
-std::string increment(std::string digits) {
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    if (*it != '9') {
-      ++*it;
-      return digits;
-    }
-    *it = '0';
+  if (magnitude == 0) return digits;
+  if (value.singlePrecision()) {
+    auto single = static_cast<float>(magnitude);
+    if (fewDecimalsDigits(single, digits) && digits.count <= 7) return digits;
+    return singleDigits(single);
   }
-  return "1" + digits;
+  if (fewDecimalsDigits(magnitude, digits)) return digits;
+  return doubleDigits(magnitude);
 }
 
-struct Rounded {
-  std::string whole;     // without leading zeros, empty below 1
-  std::string fraction;  // exactly `decimals` digits
-};
-
-// Rounded to `decimals` places, a half away from zero.
-Rounded roundDigits(const DecimalDigits& value, int decimals) {
-  const std::string& d = value.digits;
+// Rounded to `decimals` places, a half away from zero: the digits below the last decimal go,
+// and a carry through nines past the first digit leaves a 1 one place higher (9.96 -> 10.0).
+void roundTo(DecimalDigits& value, int decimals) {
   int keep = value.exponent + 1 + decimals;  // digits at or above the last decimal
-  std::string kept;
-  if (keep > 0) {
-    kept = d.substr(0, std::min<std::size_t>(d.size(), static_cast<std::size_t>(keep)));
-    kept.resize(static_cast<std::size_t>(keep), '0');
+  if (keep >= value.count) return;
+  bool up = keep >= 0 && value.digits[static_cast<std::size_t>(keep)] >= '5';
+  value.count = std::max(keep, 0);
+  if (!up) return;
+  while (value.count > 0 && value.digits[static_cast<std::size_t>(value.count - 1)] == '9')
+    --value.count;
+  if (value.count == 0) {
+    value.digits[0] = '1';
+    value.count = 1;
+    value.exponent += 1;
+  } else {
+    ++value.digits[static_cast<std::size_t>(value.count - 1)];
   }
-  if (keep >= 0 && static_cast<std::size_t>(keep) < d.size() && d[keep] >= '5')
-    kept = increment(kept);
-  if (kept.size() < static_cast<std::size_t>(decimals) + 1)
-    kept.insert(0, static_cast<std::size_t>(decimals) + 1 - kept.size(), '0');
-  std::size_t split = kept.size() - static_cast<std::size_t>(decimals);
-  Rounded result{kept.substr(0, split), kept.substr(split)};
-  result.whole.erase(0, std::min(result.whole.find_first_not_of('0'), result.whole.size()));
-  return result;
 }
 
-std::string grouped(const std::string& digits) {
-  std::string text;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
-    text += digits[i];
-  }
-  return text;
+// The digit at the power of ten: zeros beyond the significant ones.
+char digitAt(const DecimalDigits& value, int power) {
+  int index = value.exponent - power;
+  return index >= 0 && index < value.count ? value.digits[static_cast<std::size_t>(index)] : '0';
 }
 
-std::string nonFiniteText(double value) {
+void appendNonFinite(std::string& out, double value) {
   std::array<char, 16> buffer{};
   auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-  return "%" + std::string(buffer.data(), end);
+  out.append(1, '%').append(buffer.data(), end);
 }
 
-std::string formatNumber(const NumberField& field, const MaskValue& value) {
-  if (!std::isfinite(value.number())) return nonFiniteText(value.number());
-  Rounded rounded = roundDigits(digitsOf(value), field.decimals);
-  bool zero = rounded.whole.empty() && rounded.fraction.find_first_not_of('0') == std::string::npos;
-  std::string head = field.commas ? grouped(rounded.whole) : rounded.whole;
-  if (head.empty() && field.integerPositions > 0) head = "0";
-  if (value.number() < 0 && !zero) head.insert(0, 1, '-');
-  std::string tail = field.point ? "." + rounded.fraction : "";
-  auto positions = static_cast<std::size_t>(field.integerPositions);
-  if (head.size() > positions) return "%" + head + tail;
-  return std::string(positions - head.size(), ' ') + head + tail;
+// The head is the sign, the whole digits with their commas, or a "0" before the point. The
+// number is written in place, its length known beforehand.
+void appendNumber(std::string& out, const NumberField& field, const MaskValue& value) {
+  if (!std::isfinite(value.number())) return appendNonFinite(out, value.number());
+  DecimalDigits digits = digitsOf(value);
+  roundTo(digits, field.decimals);
+  bool zero = digits.count == 0;
+  int whole = zero || digits.exponent < 0 ? 0 : digits.exponent + 1;
+  bool sign = value.number() < 0 && !zero;
+  bool zeroBeforePoint = whole == 0 && field.integerPositions > 0;
+  int commas = field.commas && whole > 0 ? (whole - 1) / 3 : 0;
+  int head = (sign ? 1 : 0) + whole + commas + (zeroBeforePoint ? 1 : 0);
+  bool overflow = head > field.integerPositions;
+  int lead = overflow ? 1 : field.integerPositions - head;  // the "%" or the padding
+  int tail = field.point ? 1 + field.decimals : 0;
+  std::size_t at = out.size();
+  out.resize(at + static_cast<std::size_t>(lead + head + tail), ' ');
+  char* p = out.data() + at;
+  if (overflow) *p = '%';
+  p += lead;
+  if (sign) *p++ = '-';
+  if (zeroBeforePoint) *p++ = '0';
+  for (int i = 0; i < whole; ++i) {
+    if (field.commas && i > 0 && (whole - i) % 3 == 0) *p++ = ',';
+    *p++ = digitAt(digits, whole - 1 - i);
+  }
+  if (!field.point) return;
+  *p++ = '.';
+  for (int power = -1; power >= -field.decimals; --power) *p++ = digitAt(digits, power);
 }
 
-std::string formatText(int width, const std::string& text) {
-  std::string field = text.substr(0, static_cast<std::size_t>(width));
-  field.resize(static_cast<std::size_t>(width), ' ');
-  return field;
+void appendText(std::string& out, int width, std::string_view text) {
+  auto positions = static_cast<std::size_t>(width);
+  std::string_view shown = text.substr(0, positions);
+  out.append(shown).append(positions - shown.size(), ' ');
 }
 
-std::string formatField(const Token& token, const MaskValue& value) {
+void appendField(std::string& out, const Token& token, const MaskValue& value) {
   bool wantsText = token.kind == Token::Kind::text;
   if (value.isText() != wantsText) throw ProgramError(typeMismatchError);
-  return wantsText ? formatText(token.width, value.text()) : formatNumber(token.number, value);
+  if (wantsText) {
+    appendText(out, token.width, value.text());
+  } else {
+    appendNumber(out, token.number, value);
+  }
 }
 
 bool isField(const Token& token) { return token.kind != Token::Kind::literal; }
@@ -236,32 +268,37 @@ struct MaskHash {
   std::size_t operator()(std::string_view mask) const { return std::hash<std::string_view>{}(mask); }
 };
 
-const std::vector<Token>& tokensOf(std::string_view mask) {
+const EditMask& parsedMask(std::string_view mask) {
   constexpr std::size_t kept = 256;
-  thread_local std::unordered_map<std::string, std::vector<Token>, MaskHash, std::equal_to<>> parsed;
+  thread_local std::unordered_map<std::string, EditMask, MaskHash, std::equal_to<>> parsed;
   if (auto found = parsed.find(mask); found != parsed.end()) return found->second;
   if (parsed.size() == kept) parsed.clear();
-  return parsed.emplace(std::string(mask), parseMask(mask)).first->second;
+  return parsed.emplace(std::string(mask), EditMask(mask)).first->second;
 }
 
 }  // namespace
 
-std::string formatMask(std::string_view mask, std::span<const MaskValue> values) {
-  const std::vector<Token>& tokens = tokensOf(mask);
-  bool hasField = std::any_of(tokens.begin(), tokens.end(), isField);
-  std::string out;
+EditMask::EditMask(std::string_view mask)
+    : tokens_(parseMask(mask)), hasField_(std::any_of(tokens_.begin(), tokens_.end(), isField)) {}
+
+void EditMask::appendTo(std::string& out, std::span<const MaskValue> values) const {
   std::size_t next = 0;
   do {
-    for (const Token& token : tokens) {
+    for (const Token& token : tokens_) {
       if (!isField(token)) {
         out += token.literal;
       } else if (next == values.size()) {
-        return out;
+        return;
       } else {
-        out += formatField(token, values[next++]);
+        appendField(out, token, values[next++]);
       }
     }
-  } while (hasField && next < values.size());
+  } while (hasField_ && next < values.size());
+}
+
+std::string formatMask(std::string_view mask, std::span<const MaskValue> values) {
+  std::string out;
+  parsedMask(mask).appendTo(out, values);
   return out;
 }
 

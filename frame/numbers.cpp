@@ -188,31 +188,46 @@ Number roundCents(Number value) {
 // small for a double reads as 0. "E" and "D" may be written in either case.
 namespace {
 
-// Most fields hold a plain whole number padded with blanks ("12   "): read at once. Anything
-// else (a point, an exponent, digits after a blank) goes to the full scanner.
-std::optional<double> plainWholeNumber(std::string_view text) {
+// Most fields hold a plain number padded with blanks ("12   ", "  19.99"): with at most 15
+// digits and no exponent it is read at once, exactly as the full scanner reads it (the digits
+// and the power of ten are both exact doubles, so one division rounds as from_chars does).
+// Anything else (an exponent, digits after a blank, more digits) goes to the full scanner.
+std::optional<double> plainNumber(std::string_view text) {
+  constexpr std::array<double, 16> powers{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = i < text.size() && text[i] == '-';
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  std::size_t first = i;
   long long value = 0;
-  for (; i < text.size() && NumberScanner::isDigit(text[i]) && i - first < 15; ++i)
-    value = value * 10 + (text[i] - '0');
-  if (i == first) return std::nullopt;
+  int digits = 0, decimals = 0;
+  bool point = false;
+  for (; i < text.size() && digits <= 15; ++i) {
+    if (text[i] == '.' && !point) {
+      point = true;
+    } else if (NumberScanner::isDigit(text[i])) {
+      value = value * 10 + (text[i] - '0');
+      ++digits;
+      if (point) ++decimals;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0 || digits > 15) return std::nullopt;
   while (i < text.size() && text[i] == ' ') ++i;
   if (i < text.size()) {
     char c = text[i];
     if (NumberScanner::isDigit(c) || c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd')
       return std::nullopt;
   }
-  return negative && value != 0 ? -static_cast<double>(value) : static_cast<double>(value);
+  double magnitude = static_cast<double>(value) / powers[static_cast<std::size_t>(decimals)];
+  return negative && value != 0 ? -magnitude : magnitude;
 }
 
 }  // namespace
 
 double textToNumber(std::string_view text) {
-  if (std::optional<double> whole = plainWholeNumber(text)) return *whole;
+  if (std::optional<double> plain = plainNumber(text)) return *plain;
   NumberScanner scanner(text);
   ScannedNumber number;
   if (scanner.peek() == '+' || scanner.peek() == '-') {

@@ -1,7 +1,10 @@
-// The values of a unit record in the columns of the listing.
+// The values of a unit record in the columns of the listing. A value is looked at where it
+// stands in the record, so a column costs no text of its own.
 #include "listings/listing_columns.hpp"
 
-#include "frame/edit_mask.hpp"
+#include <algorithm>
+#include <array>
+
 #include "frame/numbers.hpp"
 #include "records/option_lists.hpp"
 
@@ -11,37 +14,65 @@ namespace {
 
 Number numberOf(std::string_view text) { return static_cast<Number>(textToNumber(text)); }
 
-// The first 19 characters of part 1, then parts 2 and 3, each after a "/".
-std::string repairNoteText(const InventoryRecord& unit, int note) {
-  const RepairNote parts = InventoryFields::repair[note];
-  std::string text(unit.view(parts.part1).substr(0, 19));
-  text.append("/").append(unit.view(parts.part2));
-  text.append("/").append(unit.view(parts.part3));
-  return text;
-}
+// The first 19 characters of part 1, then parts 2 and 3, each after a "/", in an array just as
+// wide.
+class RepairNoteText {
+ public:
+  RepairNoteText(const InventoryRecord& unit, int note) {
+    const RepairNote parts = InventoryFields::repair[note];
+    add(unit.view(parts.part1).substr(0, 19));
+    add("/");
+    add(unit.view(parts.part2));
+    add("/");
+    add(unit.view(parts.part3));
+  }
+  std::string_view text() const { return {chars_.data(), size_}; }
+
+ private:
+  static constexpr RepairNote widths = InventoryFields::repair[1];
+  void add(std::string_view part) {
+    std::size_t taken = std::min(part.size(), chars_.size() - size_);
+    std::copy_n(part.begin(), taken, chars_.begin() + static_cast<std::ptrdiff_t>(size_));
+    size_ += taken;
+  }
+
+  std::array<char, 19 + 1 + widths.part2.width + 1 + widths.part3.width> chars_{};
+  std::size_t size_ = 0;
+};
 
 }  // namespace
 
-std::string columnText(const ListingColumn& column, const InventoryRecord& unit,
-                       const HandOverState& state, double todayNumber) {
+void appendColumnText(std::string& line, const ListingColumn& column, const EditMask& mask,
+                      const InventoryRecord& unit, const HandOverState& state, double todayNumber) {
   const ColumnValue& value = column.value;
   switch (value.kind) {
-    case ValueKind::text: return formatMask(column.mask, unit.view(value.field));
+    case ValueKind::text: return mask.appendTo(line, unit.view(value.field));
     case ValueKind::price: {
       Number price = numberOf(unit.view(value.field));
-      if (price == 0) return std::string(static_cast<std::size_t>(column.width), ' ');
-      return formatMask(column.mask, price);
+      if (price == 0) {
+        line.append(static_cast<std::size_t>(column.width), ' ');
+      } else {
+        mask.appendTo(line, price);
+      }
+      return;
     }
-    case ValueKind::number: return formatMask(column.mask, numberOf(unit.view(value.field)));
+    case ValueKind::number: return mask.appendTo(line, numberOf(unit.view(value.field)));
     case ValueKind::option:
-      return formatMask(column.mask,
-                        optionEntry(state, value.list, textToNumber(unit.view(value.field))));
-    case ValueKind::repairNote: return formatMask(column.mask, repairNoteText(unit, value.note));
+      return mask.appendTo(line,
+                           optionEntry(state, value.list, textToNumber(unit.view(value.field))));
+    case ValueKind::repairNote:
+      return mask.appendTo(line, RepairNoteText(unit, value.note).text());
     case ValueKind::days:
-      return formatMask(column.mask,
-                        static_cast<Number>(unitDays(state, todayNumber, unit.view(value.field))));
+      return mask.appendTo(
+          line, static_cast<Number>(unitDays(state, todayNumber, unit.view(value.field))));
   }
-  return {};
+}
+
+std::string columnText(const ListingColumn& column, const InventoryRecord& unit,
+                       const HandOverState& state, double todayNumber) {
+  std::string text;
+  appendColumnText(text, column, EditMask(column.mask), unit, state, todayNumber);
+  return text;
 }
 
 int statusCriterion(char status) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/edit_mask.hpp"
 #include "frame/hand_over_state.hpp"
 #include "listings/listing_kind.hpp"
 #include "records/inventory_records.hpp"
@@ -102,8 +103,11 @@ constexpr bool columnsKeepTheirWidths(const ListingKind& kind) {
 static_assert(columnsKeepTheirWidths(misclistKind), "a misc. item column lost its width");
 static_assert(columnsKeepTheirWidths(plyrlistKind), "a player column lost its width");
 
-// What the column prints for the unit: its value through its mask, exactly width characters
-// unless a number is too wide for its mask.
+// What the column prints for the unit, appended to the line: its value through the column's
+// mask, read once by the caller; exactly width characters unless a number is too wide for it.
+void appendColumnText(std::string& line, const ListingColumn& column, const EditMask& mask,
+                      const InventoryRecord& unit, const HandOverState& state, double todayNumber);
+// The same on its own.
 std::string columnText(const ListingColumn& column, const InventoryRecord& unit,
                        const HandOverState& state, double todayNumber);
 

@@ -1,17 +1,19 @@
 // The listing on the frame's page writer: the records of the range in order, read a window at
-// a time, each listed unit one printed line. The range ends at the last record the file holds:
-// units past it do not exist, however high KEYS.FIL puts the highest number.
+// a time, each listed unit one printed line, sent to the printer a page at a time. The range
+// ends at the last record the file holds: units past it do not exist, however high KEYS.FIL
+// puts the highest number.
 #include "listings/listing_printing.hpp"
 
 #include <algorithm>
 
-#include "frame/edit_mask.hpp"
 #include "frame/numbers.hpp"
 #include "frame/report_frame.hpp"
 #include "frame/report_pages.hpp"
 #include "frame/report_printer.hpp"
 #include "frame/step_location.hpp"
 #include "listings/listing_steps.hpp"
+#include "listings/page_buffer.hpp"
+#include "listings/unit_lines.hpp"
 
 namespace qdn::listings {
 
@@ -33,19 +35,20 @@ void printUnits(ProgramContext& context, ListingProgram& program) {
   const ListingKind& kind = program.kind;
   int linesPerInch = criterionIs(program, criterion::linesPerInch, "6") ? 6 : 8;
   bool headings = criterionIs(program, criterion::headings, "Y");
-  PrinterOutput printer(context);
+  PageBuffer printer(context);
   PageWriter writer(context, printer, listingPages(linesPerInch, headings),
                     headings ? headingLines(program) : std::vector<std::string>{});
+  UnitLines lines(context, program);
   program.units.readInOrder();
   // Records run from 1 to the file's last; none lies outside.
   int first = std::max(criterionNumber(program, criterion::firstUnit) - kind.offset, 1);
   int last = std::min(criterionNumber(program, criterion::lastUnit) - kind.offset,
                       program.units.recordCount());
   for (int record = first; record <= last; ++record) {
-    pollPrintKeys(context);
+    printer.pollKeys();
     InventoryRecord unit = program.units.readInventoryRecord(record);
     if (!isListed(program, unit)) continue;
-    writer.line(unitLine(context, program, unit, recordToItemNumber(kind.inventory, record)));
+    writer.line(lines.lineOf(unit, recordToItemNumber(kind.inventory, record)));
   }
   writer.close();
 }
@@ -60,17 +63,6 @@ std::vector<std::string> headingLines(const ListingProgram& program) {
     for (std::size_t h = 0; h < lines.size(); ++h) lines[h].append(column.heading[h]);
   }
   return lines;
-}
-
-std::string unitLine(const ProgramContext& context, const ListingProgram& program,
-                     const InventoryRecord& unit, int unitNumber) {
-  std::string line = formatMask("####", static_cast<Number>(unitNumber));
-  for (int k = 1; k <= columnCount; ++k) {
-    if (!isSelected(program, k)) continue;
-    line += columnText(program.columns[static_cast<std::size_t>(k - 1)], unit, context.state,
-                       context.todayNumber);
-  }
-  return line;
 }
 
 bool isListed(const ListingProgram& program, const InventoryRecord& unit) {

@@ -17,9 +17,6 @@ void printListing(ProgramContext& context, ListingProgram& program);
 // The three heading lines: "ITEM", "  NO" and "----", each followed by that line of every
 // selected column.
 std::vector<std::string> headingLines(const ListingProgram& program);
-// The unit's line: its number through "####", then every selected column through its mask.
-std::string unitLine(const ProgramContext& context, const ListingProgram& program,
-                     const InventoryRecord& unit, int unitNumber);
 // Whether the unit is listed: no empty cell, and its status let through by criteria 3 to 7.
 bool isListed(const ListingProgram& program, const InventoryRecord& unit);
 

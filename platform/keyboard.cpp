@@ -19,6 +19,13 @@ std::optional<Key> Keyboard::check() {
   return std::nullopt;
 }
 
+bool Keyboard::keyWaiting() {
+  if (typeAhead_.empty()) {
+    if (auto key = checkTyped()) typeAhead_.push_back(applyLocks(*key));
+  }
+  return !typeAhead_.empty();
+}
+
 Key Keyboard::wait() {
   if (!typeAhead_.empty()) return *poll();
   beforeWait();

@@ -55,6 +55,9 @@ class Keyboard {
   // between records. The real backend looks at the terminal only every few milliseconds, so a
   // loop over thousands of records costs no system calls to speak of; a key is never lost.
   std::optional<Key> check();
+  // Whether check would find a key, looking as check does; the key stays for the next poll,
+  // check or wait. A work loop can so finish what must come before the key is acted on.
+  bool keyWaiting();
   // Blocks until a key is typed.
   Key wait();
   // Discards every key typed ahead, queued ones included.

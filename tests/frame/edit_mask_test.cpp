@@ -66,6 +66,57 @@ TEST(EditMask, SinglePrecisionShowsSevenDigitsDoubleShowsAll) {
   });
 }
 
+// Whole numbers and values of up to three decimals below 2^23 take their digits by scaling;
+// the rest, and a value halfway between two scaled ones, from the shortest conversion. Both
+// give the same digits on either side of each edge.
+TEST(EditMask, ShortestDigitsOnBothSidesOfTheScaledRange) {
+  expectCases({
+      {"#########.#", {8388607.5f}, "  8388608.0"},  // eight digits: written with seven
+      {"#########.#", {8388608.0f}, "  8388608.0"},  // 2^23
+      {"#########.#", {8388609.0f}, "  8388609.0"},
+      {"#######", {1234567.0f}, "1234567"},
+      {"########", {12345678.0f}, "12345680"},
+      {"##########", {123456789.0}, " 123456789"},  // a double keeps every digit
+      {"####.##", {0.1f}, "   0.10"},
+      {"####.##", {1234.565f}, "1234.57"},   // three decimals, the half as written
+      {"#.####", {1.0005f}, "1.0005"},       // four decimals
+      {"###.###", {2.0005}, "  2.001"},
+      {"#.###", {0.0005f}, "0.001"},
+      {"##.##", {0.125f}, " 0.13"},          // 12.5 hundredths: halfway
+      {"#.#", {0.05f}, "0.1"},
+      {"#.##", {1e-10}, "0.00"},
+      {"#####", {99999.5f}, "%100000"},
+      {"###,###.##", {4194303.75f}, "%4,194,304.00"},
+  });
+}
+
+// A parsed mask appends to what the text holds, and is the same each time it is used.
+TEST(EditMask, AParsedMaskAppendsToTheText) {
+  const EditMask mask("<##.#> \\  \\");
+  std::string line = "AB";
+  const std::vector<MaskValue> values{2.25f, "XYZ", -1};
+  mask.appendTo(line, values);
+  EXPECT_EQ(line, "AB< 2.3> XYZ <-1.0> ");
+  mask.appendTo(line, 7);
+  EXPECT_EQ(line, "AB< 2.3> XYZ <-1.0> < 7.0> ");
+  EXPECT_EQ(formatMask("<##.#> \\  \\", values), "< 2.3> XYZ <-1.0> ");
+}
+
+// A value keeps a std::string it is given, however it was made; a list of values may outlive
+// the texts it was built from.
+TEST(EditMask, ValuesKeepTheStringsTheyAreGiven) {
+  const std::string number = "12";
+  std::vector<MaskValue> values;
+  for (bool numbered : {true, false}) {
+    values.emplace_back(numbered ? number : std::string());  // a const std::string
+    values.emplace_back(std::string("1-") + number);
+  }
+  std::string kept = "KEPT";
+  values.emplace_back(kept);
+  kept.assign(40, 'x');
+  EXPECT_EQ(formatMask("\\  \\|", values), "12  |1-12|    |1-12|KEPT|");
+}
+
 TEST(EditMask, NegativeNumbersTakeADigitPositionForTheSign) {
   expectCases({
       {"##", {-5}, "-5"},

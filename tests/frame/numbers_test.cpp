@@ -174,6 +174,16 @@ TEST(TextToNumber, ShouldReadTheNumberTheTextBeginsWith) {
       {"12 E2", 1200},
       {"1234567890123456", 1234567890123456.0},
       {"9999  XX", 9999},
+      {"  19.99  ", 19.99},  // a padded amount, read as its text reads
+      {"0.1", .1},
+      {"5.", 5},
+      {"1. 5", 1.5},
+      {"12.50 7", 12.507},
+      {"12.5.3", 12.5},
+      {"123456789012.345", 123456789012.345},  // fifteen digits
+      {"1234567890123.456", 1234567890123.456},
+      {"0.000000000000001", 1e-15},
+      {"-0.00", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(textToNumber(c.text), c.value) << "[" << c.text << "]";
 }

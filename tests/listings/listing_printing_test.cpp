@@ -357,6 +357,32 @@ TEST(PrintListing, AHoldContinuesWithC) {
   EXPECT_NE(scenario.printed().find("End of Report."), std::string::npos);
 }
 
+// The lines go to the printer a page at a time, yet a key finds every line before it printed: a
+// hold in the middle of a page changes no byte, and Esc there ends the lines printed so far
+// with the form feed.
+TEST(PrintListing, KeysBetweenUnitsFindTheLinesBeforeThemPrinted) {
+  auto printedWith = [](const std::string& keys) {
+    ListingScenario scenario(misclistKind);
+    scenario.addMany(100, [](int) { return "I"; });
+    scenario.start();
+    scenario.select({1, 10});
+    scenario.keys().typeWhenAsked(enter).idle(60).type(keys);
+    scenario.print();
+    return scenario.printed();
+  };
+  const std::string straight = printedWith("");
+  ASSERT_EQ(unitLines(straight).size(), 100u);
+  EXPECT_EQ(printedWith("hc"), straight);
+  const std::string abandoned = printedWith(escape);
+  ASSERT_GT(abandoned.size(), 1u);
+  const std::string lines = abandoned.substr(0, abandoned.size() - 1);
+  EXPECT_EQ(abandoned.back(), '\x0c');
+  EXPECT_EQ(straight.substr(0, lines.size()), lines);
+  EXPECT_EQ(lines.substr(lines.size() - 2), "\r\n");
+  EXPECT_GT(unitLines(lines).size(), 45u);  // into the second page
+  EXPECT_LT(unitLines(lines).size(), 100u);
+}
+
 // KEYS.FIL may claim more units than the file holds, or the file may be missing: only the units
 // the file holds are listed, and the file is left as it was (a missing one is created empty).
 TEST(PrintListing, OnlyTheUnitsTheFileHolds) {

@@ -78,6 +78,25 @@ TEST(Keyboard, CheckFindsQueuedAndTypedKeysWithoutShowingTheScreen) {
   EXPECT_EQ(shown, 1);
 }
 
+// A look for a key takes one look of the backend and leaves the key, as typed with the lock
+// keys, for the next check or wait.
+TEST(Keyboard, KeyWaitingLeavesTheKeyForTheNextCheck) {
+  ScriptedKeyboard keyboard;
+  keyboard.idle(1).type("eh");
+  keyboard.setCapsLock(true);
+  EXPECT_FALSE(keyboard.keyWaiting());
+  EXPECT_TRUE(keyboard.keyWaiting());
+  EXPECT_TRUE(keyboard.keyWaiting());
+  keyboard.setCapsLock(false);
+  EXPECT_EQ(keyboard.check(), Key::typed('E'));
+  EXPECT_TRUE(keyboard.keyWaiting());
+  EXPECT_EQ(keyboard.wait(), Key::typed('h'));
+  std::vector<Key> queued{Key::typed('q')};
+  keyboard.queue(queued);
+  EXPECT_TRUE(keyboard.keyWaiting());
+  EXPECT_EQ(keyboard.poll(), Key::typed('q'));
+}
+
 TEST(Keyboard, KeyNumbersOfExtendedKeys) {
   EXPECT_EQ(Key::function(1).code, 59);
   EXPECT_EQ(Key::function(10).number(), 10);
