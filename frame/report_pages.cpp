@@ -18,6 +18,28 @@ void PrinterOutput::formFeed() { printFormFeed(context_); }
 
 void PrinterOutput::pollKeys() { pollPrintKeys(context_); }
 
+void GatheredPrinterOutput::line(std::string_view text) {
+  bytes_.append(text).append(printedLineEnd);
+}
+
+// The page top that follows is printed by the frame itself, so the page goes out now.
+void GatheredPrinterOutput::formFeed() {
+  bytes_.append(printedFormFeed);
+  flush();
+}
+
+void GatheredPrinterOutput::pollKeys() {
+  if (!context_.keyboard().keyWaiting()) return;
+  flush();
+  pollPrintKeys(context_);
+}
+
+void GatheredPrinterOutput::flush() {
+  if (bytes_.empty()) return;
+  printText(context_, bytes_);
+  bytes_.clear();
+}
+
 // Cut at the right edge, so that one line keeps to one row.
 void ScreenOutput::line(std::string_view text) {
   platform::Console& console = context_.console();

@@ -43,6 +43,26 @@ class PrinterOutput : public ReportOutput {
   ProgramContext& context_;
 };
 
+// The printer, a piece at a time: a write a line costs more than making the line, so lines and
+// form feeds are gathered and sent in one write at each form feed, before the keys are acted on
+// (a hold, or Esc's form feed, follows the last line gathered) and at flush. The bytes and
+// their order are those of PrinterOutput; only a printer failure may show later.
+class GatheredPrinterOutput : public ReportOutput {
+ public:
+  explicit GatheredPrinterOutput(ProgramContext& context) : context_(context) {}
+  void line(std::string_view text) override;
+  void formFeed() override;
+  // Sends what is gathered only when a key is waiting, then pollPrintKeys.
+  void pollKeys() override;
+  bool onPaper() const override { return true; }
+  // Sends what is gathered; call it after the last line.
+  void flush();
+
+ private:
+  ProgramContext& context_;
+  std::string bytes_;  // keeps its room from page to page
+};
+
 // The screen: each line at column 1 of the next row, in the current colour; a line below row 25
 // is dropped but still counted, so the program can tell that its screen is full. A form feed
 // calls the program's hook (none: it is ignored).

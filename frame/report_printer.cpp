@@ -10,9 +10,6 @@ namespace qdn {
 
 namespace {
 
-constexpr std::string_view lineEnd = "\r\n";
-constexpr std::string_view formFeed = "\x0c";
-
 // While the printer hands a job over (a spool command still at work), Esc gives the job up;
 // other keys are dropped, as they are between printed lines.
 bool keepsWaitingForPrinter(ProgramContext& context) {
@@ -37,11 +34,11 @@ void printText(ProgramContext& context, std::string_view text) {
 
 void printLine(ProgramContext& context, std::string_view text) {
   std::string line(text);
-  line += lineEnd;
+  line += printedLineEnd;
   context.platform.printer.write(line);
 }
 
-void printFormFeed(ProgramContext& context) { context.platform.printer.write(formFeed); }
+void printFormFeed(ProgramContext& context) { context.platform.printer.write(printedFormFeed); }
 
 void setUpPrinter(ProgramContext& context, const PrinterSetUp& setUp) {
   const PrinterCodes& codes = context.state.printerCodes;

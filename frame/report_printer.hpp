@@ -11,6 +11,9 @@
 
 namespace qdn {
 
+inline constexpr std::string_view printedLineEnd = "\r\n";
+inline constexpr std::string_view printedFormFeed = "\x0c";
+
 // Bytes without a line end.
 void printText(ProgramContext& context, std::string_view text);
 // The text and CR LF.

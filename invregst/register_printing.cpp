@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "frame/report_frame.hpp"
+#include "frame/report_pages.hpp"
 #include "frame/report_printer.hpp"
 #include "frame/step_location.hpp"
 #include "invregst/invoice_blocks.hpp"
@@ -16,44 +17,19 @@ namespace qdn::invregst {
 
 namespace {
 
-// The lines of the printout gathered between two looks at the keyboard and handed to the
-// printer in one piece: a day prints tens of thousands of lines, and a write each costs more
-// than the rest of the run. Whatever is gathered goes out before each look, so a form feed on
-// Esc still follows the last line printed.
-class PaperLines {
- public:
-  explicit PaperLines(ProgramContext& context) : context_(context) {}
-
-  void line(std::string_view text = {}) { lines_.append(text).append("\r\n"); }
-  void formFeed() { lines_ += '\f'; }
-  void poll() {
-    flush();
-    pollPrintKeys(context_);
-  }
-  void flush() {
-    if (lines_.empty()) return;
-    printText(context_, lines_);
-    lines_.clear();
-  }
-
- private:
-  ProgramContext& context_;
-  std::string lines_;
-};
-
 int wholeCriterion(const Text& text) { return wholeNumberWithin(textToNumber(text), 0, 9999999); }
 
 void printInvoices(ProgramContext& context, RegisterProgram& program) {
   printLine(context, context.state.printerCodes.printerReset);
   openDay(context, program, program.criteria.reportDate);
-  PaperLines lines(context);
+  GatheredPrinterOutput lines(context);
   BlockOutput paper{[&lines](const std::string& line) { lines.line(line); },
-                    [&lines] { lines.poll(); }, true};
+                    [&lines] { lines.pollKeys(); }, true};
   const int first = wholeCriterion(program.criteria.firstInvoice);
   const int last = wholeCriterion(program.criteria.lastInvoice);
   int onThisSheet = 0;
   for (int k = first; k <= last; ++k) {
-    lines.poll();
+    lines.pollKeys();
     InvoiceRecord invoice = program.invoices.readInvoice(k);
     bool bad = validateInvoice(program.invoices, k, invoice);
     if (isExcluded(program.criteria, invoice)) continue;
@@ -63,12 +39,12 @@ void printInvoices(ProgramContext& context, RegisterProgram& program) {
       ++onThisSheet;
       invoiceBlock(context, program, k, invoice, paper);
     }
-    lines.line();
+    lines.line("");
     lines.line(std::string(79, '='));
     if (k == last) continue;
     if (onThisSheet == 1) {
-      lines.line();
-      lines.line();
+      lines.line("");
+      lines.line("");
       onThisSheet = 2;
     } else {
       lines.formFeed();

@@ -12,7 +12,6 @@
 #include "frame/report_printer.hpp"
 #include "frame/step_location.hpp"
 #include "listings/listing_steps.hpp"
-#include "listings/page_buffer.hpp"
 #include "listings/unit_lines.hpp"
 
 namespace qdn::listings {
@@ -35,7 +34,7 @@ void printUnits(ProgramContext& context, ListingProgram& program) {
   const ListingKind& kind = program.kind;
   int linesPerInch = criterionIs(program, criterion::linesPerInch, "6") ? 6 : 8;
   bool headings = criterionIs(program, criterion::headings, "Y");
-  PageBuffer printer(context);
+  GatheredPrinterOutput printer(context);
   PageWriter writer(context, printer, listingPages(linesPerInch, headings),
                     headings ? headingLines(program) : std::vector<std::string>{});
   UnitLines lines(context, program);
@@ -51,6 +50,7 @@ void printUnits(ProgramContext& context, ListingProgram& program) {
     writer.line(lines.lineOf(unit, recordToItemNumber(kind.inventory, record)));
   }
   writer.close();
+  printer.flush();
 }
 
 }  // namespace

@@ -285,6 +285,25 @@ TEST(PageWriterKeys, EscAndHBetweenLinesAsTheProgramSays) {
   }
 }
 
+// Gathered lines reach the printer at a form feed, at flush, and before a key is acted on, so
+// the printer gets the bytes it would get line by line, in the same order.
+TEST(GatheredPrinterOutput, SendsAtAFormFeedAFlushAndBeforeAKeyIsActedOn) {
+  Report report(ProgramId::misclist);
+  GatheredPrinterOutput printer(report.context());
+  printer.line("A");
+  printer.pollKeys();
+  EXPECT_EQ(report.printed(), "") << "no key waits for the line";
+  printer.formFeed();
+  EXPECT_EQ(report.printed(), "A\r\n\f");
+  printer.line("B");
+  printer.flush();
+  EXPECT_EQ(report.printed(), "A\r\n\fB\r\n");
+  printer.line("C");
+  report.program.keys().type(escape);
+  EXPECT_THROW(printer.pollKeys(), ReportAbandoned);
+  EXPECT_EQ(report.printed(), "A\r\n\fB\r\nC\r\n\f") << "Esc's form feed after the last line";
+}
+
 TEST(PageWriterKeys, AHoldShowsTheContinueKeyOnRow24) {
   Listing listing;
   listing.program.keys().type("H");
