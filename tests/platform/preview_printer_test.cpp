@@ -74,9 +74,7 @@ class PreviewPrinterTest : public ::testing::Test {
     return names;
   }
   std::string pdf(const std::string& name) const { return dir.read("previews/" + name); }
-  void needsRenderer() const {
-    if (!std::filesystem::exists(realRenderer)) GTEST_SKIP() << "built without the print preview";
-  }
+  static bool hasRenderer() { return std::filesystem::exists(realRenderer); }
 
   TempDirectory dir;
 };
@@ -84,7 +82,7 @@ class PreviewPrinterTest : public ::testing::Test {
 using Names = std::vector<std::string>;
 
 TEST_F(PreviewPrinterTest, EachJobIsOneNumberedPdfAndLastPdfIsTheNewest) {
-  needsRenderer();
+  if (!hasRenderer()) GTEST_SKIP() << "built without the print preview";
   auto printer = preview(realRenderer);
   printer->write("FIRST JOB\r\n\x0c");
   printer->endJob();
@@ -203,7 +201,7 @@ TEST_F(PreviewPrinterTest, ARendererThatFailsNamesThePdfAndLeavesNothing) {
 // The real renderer on a disk that fills up (a file-size limit on the process, which the
 // renderer inherits): the spool of a few bytes fits, the PDF does not.
 TEST_F(PreviewPrinterTest, ThePdfOfAFullDiskIsDiskFull) {
-  needsRenderer();
+  if (!hasRenderer()) GTEST_SKIP() << "built without the print preview";
   testing::WorkerProcesses workers;
   pid_t worker = workers.start([&] {
     ::signal(SIGXFSZ, SIG_IGN);
@@ -232,7 +230,7 @@ TEST_F(PreviewPrinterTest, ADirectoryThatCannotBeWrittenRefusesTheJob) {
   testing::WorkerProcesses workers;
   pid_t worker = workers.start([&] {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 2;
-    auto printer = preview(realRenderer);
+    auto printer = preview(standInRenderer);
     PlatformError error = failureOf([&] { printer->write("JOB"); });
     bool named = error.fileName() == "test-0001.pdf" && error.device() == previews();
     return error.failure() == Failure::accessDenied && named ? 0 : 4;
