@@ -118,22 +118,29 @@ class SortImage {
   int count() const { return count_; }
   const std::string& bytes() const { return bytes_; }
 
-  // key(k) comes after the pivot: ascending, it is greater; descending, smaller.
+  SortVariant variant() const { return variant_; }
+
+  // key(k) comes after the pivot: ascending, it is greater; descending, smaller. The variant is
+  // a template argument in the partition's inner loops, so that they carry no choice of it and
+  // move records of a length known to the compiler.
+  template <SortVariant variant>
   bool comesAfter(int k, const Pivot& pivot) const {
-    switch (variant_) {
-      case SortVariant::textKey: return pivot.textKey < TextKey(record(k));
-      case SortVariant::numericAscending: return values_[index(k)] > pivot.value;
-      case SortVariant::numericDescending: return values_[index(k)] < pivot.value;
-    }
-    return false;
+    if constexpr (variant == SortVariant::textKey) return pivot.textKey < TextKey(record(k));
+    if constexpr (variant == SortVariant::numericAscending) return values_[index(k)] > pivot.value;
+    if constexpr (variant == SortVariant::numericDescending) return values_[index(k)] < pivot.value;
   }
+  template <SortVariant variant>
   bool comesBefore(int k, const Pivot& pivot) const {
-    switch (variant_) {
-      case SortVariant::textKey: return TextKey(record(k)) < pivot.textKey;
-      case SortVariant::numericAscending: return values_[index(k)] < pivot.value;
-      case SortVariant::numericDescending: return values_[index(k)] > pivot.value;
-    }
-    return false;
+    if constexpr (variant == SortVariant::textKey) return TextKey(record(k)) < pivot.textKey;
+    if constexpr (variant == SortVariant::numericAscending) return values_[index(k)] < pivot.value;
+    if constexpr (variant == SortVariant::numericDescending) return values_[index(k)] > pivot.value;
+  }
+  // Record `to` = record `from`, byte for byte.
+  template <SortVariant variant>
+  void copy(int to, int from) {
+    constexpr auto length = static_cast<std::size_t>(sortLayoutOf(variant).recordLength());
+    std::memcpy(bytes_.data() + (to - 1) * length, bytes_.data() + (from - 1) * length, length);
+    if constexpr (variant != SortVariant::textKey) values_[index(to)] = values_[index(from)];
   }
 
   // key(a) comes before key(b) in the order of the sort.
@@ -194,12 +201,6 @@ class SortImage {
     pivot.textKey = TextKey(pivot.record.data());
     if (!values_.empty()) pivot.value = values_[index(k)];
     return pivot;
-  }
-
-  // Record `to` = record `from`, byte for byte.
-  void copy(int to, int from) {
-    std::memcpy(record(to), record(from), length());
-    if (!values_.empty()) values_[index(to)] = values_[index(from)];
   }
 
   // The pivot into record k: its data written as a number, a numeric key as a number too.
@@ -336,23 +337,35 @@ class SortRun {
   }
 
   Placed partition(int left, int right) {
+    switch (image_.variant()) {
+      case SortVariant::textKey: return partitionAs<SortVariant::textKey>(left, right);
+      case SortVariant::numericAscending:
+        return partitionAs<SortVariant::numericAscending>(left, right);
+      case SortVariant::numericDescending:
+        return partitionAs<SortVariant::numericDescending>(left, right);
+    }
+    return {left, left};
+  }
+
+  template <SortVariant variant>
+  Placed partitionAs(int left, int right) {
     int i = left;
     int j = right + 1;
     const Pivot pivot = image_.pivotOf(left);
     for (;;) {
       --j;
-      while (j > 0 && image_.comesAfter(j, pivot)) --j;
+      while (j > 0 && image_.template comesAfter<variant>(j, pivot)) --j;
       if (i >= j) break;
-      image_.copy(i, j);
+      image_.template copy<variant>(i, j);
       ++i;
       // Bounded by the stop record itself: a key above it (a text key beginning with a byte
       // above 127, a number beyond the stop value) must not carry the scan past the file.
-      while (i <= image_.count() && image_.comesBefore(i, pivot)) ++i;
+      while (i <= image_.count() && image_.template comesBefore<variant>(i, pivot)) ++i;
       if (i >= j) {
         i = j;
         break;
       }
-      image_.copy(j, i);
+      image_.template copy<variant>(j, i);
     }
     image_.place(i, pivot);
     return {i, j};
