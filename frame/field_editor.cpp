@@ -279,6 +279,19 @@ void Entry::put(std::string_view text, int pair) {
 
 }  // namespace
 
+std::optional<int> menuChoice(ProgramContext& context, int highest, int escapeAction) {
+  FieldRequest& request = context.field;
+  request = FieldRequest{};
+  request.fieldType = fieldTypes::menuChoice;
+  request.fieldLength = 1;
+  request.fieldMax = static_cast<Number>(highest);
+  request.escapeAction = escapeAction;
+  editField(context);
+  const Text& chosen = context.result.fieldText;
+  if (chosen.empty()) return std::nullopt;
+  return chosen[0] - '0';
+}
+
 void editField(ProgramContext& context) {
   Entry entry(context);
   entry.start();

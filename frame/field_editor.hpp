@@ -5,6 +5,8 @@
 // Ctrl-D the command screen.
 #pragma once
 
+#include <optional>
+
 #include "frame/program_context.hpp"
 
 namespace qdn {
@@ -12,5 +14,9 @@ namespace qdn {
 // Runs one entry. A month-day field (type 8) in a program without them, or a type outside
 // 1..8, is a programming error: std::logic_error.
 void editField(ProgramContext& context);
+
+// A menu's one-digit choice of 1 to highest, at the cursor: the digit, or nothing for an empty
+// entry (a menu beeps and asks again). Esc leaves as editField does, with the escape action.
+std::optional<int> menuChoice(ProgramContext& context, int highest, int escapeAction);
 
 }  // namespace qdn

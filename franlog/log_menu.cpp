@@ -61,20 +61,12 @@ void drawMenu(ProgramContext& context) {
 // The choice 1 to 6; Esc leaves the program.
 int askChoice(ProgramContext& context) {
   for (;;) {
-    FieldRequest& request = context.field;
-    request = FieldRequest{};
-    request.fieldType = fieldTypes::menuChoice;
-    request.fieldLength = 1;
-    request.fieldMax = 6;
-    request.escapeAction = leaveProgram;
     try {
-      editField(context);
+      if (std::optional<int> chosen = menuChoice(context, 6, leaveProgram)) return *chosen;
     } catch (const EntryAbandoned& left) {
       if (left.key == escapeKey) leaveToMenu(context);
       throw;
     }
-    const Text& chosen = context.result.fieldText;
-    if (!chosen.empty()) return chosen[0] - '0';
     beep(context);
   }
 }

@@ -3,11 +3,11 @@
 #include "merch/merch_menu.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "frame/edit_mask.hpp"
 #include "frame/field_editor.hpp"
-#include "frame/field_types.hpp"
 #include "frame/pause_loop.hpp"
 #include "frame/program_start.hpp"
 #include "frame/screen_frame.hpp"
@@ -57,20 +57,12 @@ void drawCounts(ProgramContext& context) {
 // The selection 1 to 3; Esc leaves the program.
 int askSelection(ProgramContext& context, MerchProgram& program) {
   for (;;) {
-    FieldRequest& request = context.field;
-    request = FieldRequest{};
-    request.fieldType = fieldTypes::menuChoice;
-    request.fieldLength = 1;
-    request.fieldMax = 3;
-    request.escapeAction = leaveAction;
     try {
-      editField(context);
+      if (std::optional<int> chosen = menuChoice(context, 3, leaveAction)) return *chosen;
     } catch (const EntryAbandoned& left) {
       if (left.action == leaveAction && left.key == 11) leaveMerch(context, program);
       throw;
     }
-    const Text& chosen = context.result.fieldText;
-    if (!chosen.empty()) return chosen[0] - '0';
     beep(context);
     setPair(context, 1);
   }

@@ -13,7 +13,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,14 +29,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/child_start.hpp"
 #include "platform/descriptor.hpp"
 #include "platform/directory.hpp"
 #include "platform/file_checks.hpp"
 #include "platform/platform_error.hpp"
 #include "platform/printer.hpp"
 #include "platform/write_all.hpp"
-
-extern char** environ;
 
 namespace qdn::platform {
 
@@ -271,33 +269,17 @@ std::unique_ptr<TemporaryName> PreviewPrinter::render(int spool) {
   return temporary;
 }
 
-// posix_spawn with a fixed argument list: no shell between the sink and the renderer. The
-// renderer gets the default signal mask and SIGPIPE disposition whatever this program has set.
+// A fixed argument list: no shell between the sink and the renderer.
 pid_t PreviewPrinter::startRenderer(int spool, int pdf, int messages) const {
   std::vector<std::string> arguments = rendererArguments(renderer_, paper(), calibration_);
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, spool, 0);
-  posix_spawn_file_actions_adddup2(&actions, pdf, 1);
-  posix_spawn_file_actions_adddup2(&actions, messages, 2);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t none, defaults;
-  sigemptyset(&none);
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  ChildStart how;
+  how.standard = {spool, pdf, messages};
   pid_t renderer = -1;
-  int error = posix_spawn(&renderer, renderer_.c_str(), &actions, &attributes, argv.data(),
-                          environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
-  if (error != 0) fail(Failure::deviceUnavailable, error);
+  if (int error = startChild(renderer_, argv.data(), how, renderer); error != 0)
+    fail(Failure::deviceUnavailable, error);
   return renderer;
 }
 

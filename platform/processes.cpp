@@ -4,7 +4,6 @@
 #include "platform/processes.hpp"
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -17,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/child_start.hpp"
 #include "platform/file_checks.hpp"
 #include "platform/platform_error.hpp"
 
@@ -72,20 +72,12 @@ void reclaimTerminal(pid_t ownerBefore) {
 }
 
 pid_t spawn(const std::string& file, const char* const* argv, char* const* environment) {
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t none, defaults;
-  sigemptyset(&none);
-  sigemptyset(&defaults);
-  for (int number : {SIGINT, SIGQUIT, SIGPIPE}) sigaddset(&defaults, number);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  ChildStart how;
+  how.defaultSignals = {SIGINT, SIGQUIT, SIGPIPE};
+  how.environment = environment;
   pid_t child = -1;
-  int error = posix_spawn(&child, file.c_str(), nullptr, &attributes,
-                          const_cast<char* const*>(argv), environment);
-  posix_spawnattr_destroy(&attributes);
-  if (error != 0) throw PlatformError(failureFromErrno(error), file, {}, error);
+  if (int error = startChild(file, const_cast<char* const*>(argv), how, child); error != 0)
+    throw PlatformError(failureFromErrno(error), file, {}, error);
   return child;
 }
 

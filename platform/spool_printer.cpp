@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,11 +20,10 @@
 #include <optional>
 #include <utility>
 
+#include "platform/child_start.hpp"
 #include "platform/platform_error.hpp"
 #include "platform/printer.hpp"
 #include "platform/write_all.hpp"
-
-extern char** environ;
 
 namespace qdn::platform {
 
@@ -154,34 +152,17 @@ class SpoolPrinter : public Printer {
   int pipe_ = -1;     // the write end, open from the job's first byte until the command's end
 };
 
-// posix_spawn, not fork: nothing of this process runs in the child before the exec. The child
-// gets the default mask and SIGPIPE disposition whatever this program has set for itself, and
-// leads a process group of its own, which is how it is stopped with everything it started.
+// The command leads a process group of its own, which is how it is stopped with everything it
+// started.
 void SpoolPrinter::start() {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) fail(Failure::deviceFault, errno);
   ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, ends[0], 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t none, defaults;
-  sigemptyset(&none);
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setpgroup(&attributes, 0);
-  posix_spawnattr_setflags(&attributes,
-                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+  ChildStart how;
+  how.standard = {ends[0], ChildStart::nullDevice, ChildStart::nullDevice};
+  how.ownGroup = true;
   const char* argv[] = {"sh", "-c", command_.c_str(), nullptr};
-  int error = posix_spawn(&child_, "/bin/sh", &actions, &attributes, const_cast<char**>(argv),
-                          environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
+  int error = startChild("/bin/sh", const_cast<char**>(argv), how, child_);
   ::close(ends[0]);
   if (error != 0) {
     ::close(ends[1]);

@@ -17,32 +17,19 @@
 
 #include "platform/platform_error.hpp"
 #include "platform/printer.hpp"
+#include "support/printer_failures.hpp"
 #include "support/temp_directory.hpp"
 #include "support/worker_processes.hpp"
 
 namespace qdn::platform {
 namespace {
 
+using qdn::testing::allByteValues;
+using qdn::testing::failureOf;
 using qdn::testing::TempDirectory;
 
 const std::string realRenderer = QDN_BINARY_DIR "/bin/prn2pdf";
 
-// The failure the action ends with; fails the test when it ends without one.
-PlatformError failureOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const PlatformError& error) {
-    return error;
-  }
-  ADD_FAILURE() << "no failure";
-  return PlatformError(Failure::other, {});
-}
-
-std::string allByteValues() {
-  std::string bytes;
-  for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
-  return bytes;
-}
 
 // The preview directory lies inside the test's directory, beside the stand-in renderers and
 // what they record, so that a listing of it shows only what the sink left there.

@@ -12,34 +12,21 @@
 #include "platform/platform_error.hpp"
 #include "platform/printer.hpp"
 #include "support/spool_commands.hpp"
+#include "support/printer_failures.hpp"
 #include "support/temp_directory.hpp"
 
 namespace qdn::platform {
 namespace {
 
 using namespace std::chrono_literals;
+using qdn::testing::allByteValues;
+using qdn::testing::failureOf;
 using qdn::testing::TempDirectory;
 
 // Short, so that a command past it costs the test little; long enough for a loaded machine to
 // start a shell well inside it.
 constexpr SpoolLimits shortLimits{500ms, 300ms};
 
-// The failure the action ends with; fails the test when it ends without one.
-PlatformError failureOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const PlatformError& error) {
-    return error;
-  }
-  ADD_FAILURE() << "no failure";
-  return PlatformError(Failure::other, {});
-}
-
-std::string allByteValues() {
-  std::string bytes;
-  for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
-  return bytes + "\r\n\x1b@\x0c";
-}
 
 class SpoolPrinterTest : public ::testing::Test {
  protected:
