@@ -8,7 +8,7 @@
 
 #include "frame/numbers.hpp"
 #include "franlog/day_figures.hpp"
-#include "franlog/franchise_log.hpp"
+#include "records/day_log.hpp"
 #include "platform/directory.hpp"
 #include "support/headless_program.hpp"
 #include "tools/demo/demo_logs.hpp"
