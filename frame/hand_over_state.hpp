@@ -78,6 +78,9 @@ struct HandOverState {
   Text& rentalsDirectory() { return handOverText[16]; }
   Text& stationNumber() { return handOverText[28]; }
   Text& networkMode() { return handOverText[66]; }
+  // The menu's note of the program it started last ("FRANLOG"), handed on by every program.
+  const Text& startedByMenu() const { return handOverText[startedByMenuSlot]; }
+  static constexpr int startedByMenuSlot = 97;
   const Text& networkMode() const { return handOverText[66]; }
 
   bool operator==(const HandOverState&) const = default;
