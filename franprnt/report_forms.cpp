@@ -94,15 +94,14 @@ void runPeriodForm(ProgramContext& context, const PeriodForm& form, Text value) 
 }  // namespace
 
 void runWeeklyForm(ProgramContext& context) {
-  PeriodForm form{"WEEKLY FRANCHISE REPORT",
-                  "  ENTER THE LAST DAY OF THE WEEK: ",
-                  "The report covers the seven days that end on this day.",
-                  fieldTypes::date,
-                  10,
-                  checkDate,
-                  [](ProgramContext& c, const Text& lastDay) {
-                    return weeklyReport(readPeriod(c.state, weekEndingOn(c.state, lastDay)));
-                  }};
+  PeriodForm form{
+      "WEEKLY FRANCHISE REPORT",
+      "  ENTER THE LAST DAY OF THE WEEK: ",
+      "The report covers the seven days that end on this day.",
+      fieldTypes::date,
+      10,
+      checkDate,
+      [](ProgramContext& c, const Text& lastDay) { return weekEndingReport(c.state, lastDay); }};
   Text lastDay = atStep(context, step::readingLogs,
                         [&] { return lastLoggedDayBefore(context.state, context.todayNumber); });
   runPeriodForm(context, form, lastDay);
@@ -115,9 +114,7 @@ void runMonthlyForm(ProgramContext& context) {
                   fieldTypes::text,
                   7,
                   checkMonth,
-                  [](ProgramContext& c, const Text& month) {
-                    return monthlyReport(readPeriod(c.state, daysOfMonth(c.state, month)), month);
-                  }};
+                  [](ProgramContext& c, const Text& month) { return monthReport(c.state, month); }};
   runPeriodForm(context, form, defaultMonth(context.todayText));
 }
 

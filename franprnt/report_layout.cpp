@@ -153,4 +153,12 @@ FranchiseReport monthlyReport(const PeriodFigures& month, std::string_view month
           {dailySection(month), figuresSection(month)}};
 }
 
+FranchiseReport weekEndingReport(const HandOverState& state, std::string_view lastDay) {
+  return weeklyReport(readPeriod(state, weekEndingOn(state, lastDay)));
+}
+
+FranchiseReport monthReport(const HandOverState& state, std::string_view month) {
+  return monthlyReport(readPeriod(state, daysOfMonth(state, month)), month);
+}
+
 }  // namespace qdn::franprnt

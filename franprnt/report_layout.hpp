@@ -27,4 +27,8 @@ FranchiseReport weeklyReport(const PeriodFigures& week);
 // per logged day; then every figure of the log with its total and average.
 FranchiseReport monthlyReport(const PeriodFigures& month, std::string_view monthText);
 
+// The reports of the period the forms take: the logs read, the lines laid out.
+FranchiseReport weekEndingReport(const HandOverState& state, std::string_view lastDay);
+FranchiseReport monthReport(const HandOverState& state, std::string_view month);
+
 }  // namespace qdn::franprnt
