@@ -47,6 +47,36 @@ TEST(ReportMenu, EscGoesBackToWhereFranprntWasStarted) {
   }
 }
 
+TEST(ReportMenu, AMissingFranlogShowsTheErrorScreenThenTheMenuAgain) {
+  ReportScenario s;
+  s.context.state.handOverText[HandOverState::startedByMenuSlot] = "FRANLOG";
+  s.esc();
+  EXPECT_EQ(s.run(), "waiting");
+  std::string message = " FILE NOT FOUND - " + s.data.prefix() + "FRANLOG.EXE ";
+  std::string screen;  // the rows one after the other, as a long message wraps
+  for (int r = 1; r <= 25; ++r) screen += s.row(r);
+  EXPECT_NE(screen.find(message), std::string::npos) << s.screen();
+  s.enter();
+  EXPECT_EQ(s.run(), "waiting");
+  EXPECT_EQ(s.text(1, 7, 38), "  WEEKLY & MONTHLY FRANCHISE REPORTS  ");
+  EXPECT_TRUE(s.starts().empty());
+}
+
+TEST(ReportScreens, AsTheGoldenScreensShow) {
+  struct Case {
+    const char* golden;
+    const char* keys;
+  };
+  for (const Case& c : {Case{"menu", ""}, Case{"weekly-form", "1"}, Case{"monthly-form", "2"}}) {
+    SCOPED_TRACE(c.golden);
+    ReportScenario s;
+    s.writeLog("06-12-1990", {});
+    s.type(c.keys);
+    EXPECT_EQ(s.run(), "waiting");
+    EXPECT_TRUE(qdn::testing::matchesGoldenScreen("franprnt", c.golden, s.screen()));
+  }
+}
+
 TEST(ReportForms, OfferTheLastLoggedDayAndTheMonthAsDefaults) {
   ReportScenario s;
   s.writeLog("06-11-1990", {});
