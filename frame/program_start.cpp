@@ -79,8 +79,8 @@ void replaceBy(ProgramContext& context, const StartNextProgram& next) {
   context.console().present();
   context.console().suspend();
   try {
-    context.platform.processes.replaceWith(executablePath(next.directory, next.name), displayName,
-                                           context.handOverPath);
+    context.platform.processes.replaceWith(executablePath(next.directory, next.name),
+                                           displayName, context.handOverPath);
   } catch (const platform::PlatformError& error) {
     context.console().resume();
     // A program that is there but may not be trusted says why, naming what it refused.
