@@ -3,6 +3,7 @@
 // menu comes back.
 #include "franprnt/report_forms.hpp"
 
+#include <cctype>
 #include <functional>
 #include <string>
 
@@ -44,7 +45,11 @@ Verdict checkDate(ProgramContext& context, Text& typed) {
 // MM-YYYY, checked as the first day of that month: "1-2027" becomes "01-2027".
 Verdict checkMonth(ProgramContext& context, Text& typed) {
   std::size_t dash = typed.find('-');
-  if (dash == std::string::npos || dash == 0 || dash > 2 || typed.size() - dash - 1 != 4) {
+  bool digits = true;
+  for (std::size_t i = 0; i < typed.size(); ++i)
+    if (i != dash && !std::isdigit(static_cast<unsigned char>(typed[i]))) digits = false;
+  if (dash == std::string::npos || dash == 0 || dash > 2 || typed.size() - dash - 1 != 4 ||
+      !digits) {
     beep(context);
     return Verdict::rejectQuietly;
   }

@@ -120,6 +120,8 @@ TEST(ReportForms, RefuseWhatIsNoDateAndPrintTheTypedPeriod) {
       {"2", "13-1990", true, "FOR THE MONTH 06-1990"},
       {"2", "1-1849", true, "FOR THE MONTH 06-1990"},
       {"2", "06.1990", true, "FOR THE MONTH 06-1990"},
+      {"2", "1a-1990", true, "FOR THE MONTH 06-1990"},
+      {"2", "06-19900", true, "FOR THE MONTH 06-1990"},
       {"2", "2-1992", false, "FOR THE MONTH 02-1992 (02-01-1992 TO 02-29-1992)"},
   };
   for (const Case& c : cases) {

@@ -50,7 +50,8 @@ TEST_F(FranchiseLogFile, ANewDayIsSavedAsFiftyLinesOfZeroes) {
   values[22] = "-2.5";
   saveLog(state_, day, values);
   std::string expected = "100\r\n";
-  for (int i = 2; i <= 50; ++i) expected += (i == 11 ? "12." : i == 22 ? "-2.5" : "0") + std::string("\r\n");
+  for (int i = 2; i <= 50; ++i)
+    expected += (i == 11 ? "12." : i == 22 ? "-2.5" : "0") + std::string("\r\n");
   EXPECT_EQ(dir_.read(dayFile), expected);
 
   std::optional<LogValues> loaded = loadLog(state_, day);
@@ -66,8 +67,8 @@ TEST_F(FranchiseLogFile, LoadsWhatEachShapeOfFileHolds) {
     const char* what;
     std::string bytes;
     bool found;
-    int line;            // a line to look at when found
-    std::string value;   // its text
+    int line;           // a line to look at when found
+    std::string value;  // its text
     double number;
   };
   std::string withEmpty = linesOf(50);
@@ -83,8 +84,8 @@ TEST_F(FranchiseLogFile, LoadsWhatEachShapeOfFileHolds) {
       {"commas and quotes are characters", quoted, true, 1, "\"1,5\",x", 0},
       {"a line of a megabyte is read whole", longLine, true, 2, "1", 1},
       {"no line end after the last", linesOf(49) + "50", true, 50, "50", 50},
-      {"bytes above 127 and NUL", std::string("\xff\x80\0", 3) + "\r\n" + linesOf(49), true, 2,
-       "1", 1},
+      {"bytes above 127 and NUL", std::string("\xff\x80\0", 3) + "\r\n" + linesOf(49), true, 2, "1",
+       1},
       {"49 lines", linesOf(49), false, 0, "", 0},
       {"an end-of-file mark at line 30", linesOf(29) + "\x1a" + linesOf(30), false, 0, "", 0},
       {"garbage", testing::arbitraryBytes(100, 7), false, 0, "", 0},
@@ -220,8 +221,10 @@ TEST_F(FranchiseLogFile, AReaderThatChangesNothingTellsWhatItFound) {
     SCOPED_TRACE(c.what);
     TempDirectory dir;
     HandOverState state = testing::recordState(dir);
-    if (c.directory) std::filesystem::create_directory(dir.path() / dayFile);
-    else dir.write(dayFile, c.bytes);
+    if (c.directory)
+      std::filesystem::create_directory(dir.path() / dayFile);
+    else
+      dir.write(dayFile, c.bytes);
     DayLog log = readDayLog(state, day);
     EXPECT_EQ(log.found, c.found);
     if (c.directory) {
