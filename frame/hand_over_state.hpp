@@ -79,6 +79,9 @@ struct HandOverState {
   Text& stationNumber() { return handOverText[28]; }
   Text& networkMode() { return handOverText[66]; }
   const Text& networkMode() const { return handOverText[66]; }
+  // The menu's note of the program it started last ("FRANLOG"), handed on by every program.
+  static constexpr int startedByMenuSlot = 97;
+  const Text& startedByMenu() const { return handOverText[startedByMenuSlot]; }
 
   bool operator==(const HandOverState&) const = default;
 };

@@ -31,7 +31,13 @@ void leaveToMenu(ProgramContext& context, std::string_view title) {
   HandOverState& state = context.state;
   const ProgramTraits& traits = context.traits;
   bool toRentals = traits.returnsToRentals && state.menuReturnToken() == "F-RENT";
-  showFrame(context, toRentals ? "PROCEEDING TO RENTALS & SALES MENU" : title, 4);
+  // FRANLOG hands over with slot 8 as it found it, so only the menu's note tells who started.
+  bool toLog = traits.returnsToFranchiseLog && state.startedByMenu() == "FRANLOG";
+  showFrame(context,
+            toRentals ? "PROCEEDING TO RENTALS & SALES MENU"
+            : toLog   ? "RETURNING TO FRANCHISE REPORTS MENU"
+                      : title,
+            4);
   if (traits.showsDiskNotice) showDiskNotice(context);
   context.console().present();
   ExitChanges changes{.slots = {}, .keysFileWasOpen = context.keys.isOpen()};
@@ -41,6 +47,7 @@ void leaveToMenu(ProgramContext& context, std::string_view title) {
     setSlotForExit(state, changes, 8, "");
     throw StartNextProgram{state.rentalsDirectory(), "RENT.EXE", std::move(changes)};
   }
+  if (toLog) throw StartNextProgram{state.programDirectory, "FRANLOG.EXE", std::move(changes)};
   setSlotForExit(state, changes, 8, Text(traits.exitToken));
   throw StartNextProgram{state.programDirectory, "MENU.EXE", std::move(changes)};
 }

@@ -14,8 +14,9 @@ void startProgram(ProgramContext& context);
 
 // The exit: the leaving screen (border style 4, CUSLABEL's disk notice), the token into slot 8,
 // files closed, and the menu (or, for MERCH entered from the rentals menu, the rentals program;
-// for FRANLOG slot 42 cleared) started in place of this program. Does not return: throws
-// StartNextProgram, which carries what the exit changed.
+// for FRANPRNT started by FRANLOG, FRANLOG again with slot 8 untouched; for FRANLOG slot 42
+// cleared) started in place of this program. Does not return: throws StartNextProgram, which
+// carries what the exit changed.
 [[noreturn]] void leaveToMenu(ProgramContext& context, std::string_view title);
 [[noreturn]] void leaveToMenu(ProgramContext& context);  // the title of the exit table
 

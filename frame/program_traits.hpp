@@ -8,7 +8,17 @@
 
 namespace qdn {
 
-enum class ProgramId { cuslabel, cusstats, invregst, franlog, merch, misclist, plyrlist, sibling };
+enum class ProgramId {
+  cuslabel,
+  cusstats,
+  invregst,
+  franlog,
+  merch,
+  misclist,
+  plyrlist,
+  franprnt,
+  sibling
+};
 
 // How a program answers Esc and H while it prints.
 struct PrintKeyRules {
@@ -40,11 +50,12 @@ struct ProgramTraits {
   std::string_view sortProgressMask = "####";  // edit mask of the sorts' progress count
 
   // Exit.
-  std::string_view exitTitle{};   // title of the leaving screen
-  std::string_view exitToken{};   // written into slot 8 for the menu
-  bool showsDiskNotice = false;   // "DO NOT INTERFERE WITH DISK DRIVES" while leaving
-  bool clearsSlot42 = false;      // slot 42 of handOverText cleared before the next program
-  bool returnsToRentals = false;  // found slot 8 "F-RENT": back to the rentals program
+  std::string_view exitTitle{};        // title of the leaving screen
+  std::string_view exitToken{};        // written into slot 8 for the menu
+  bool showsDiskNotice = false;        // "DO NOT INTERFERE WITH DISK DRIVES" while leaving
+  bool clearsSlot42 = false;           // slot 42 of handOverText cleared before the next program
+  bool returnsToRentals = false;       // found slot 8 "F-RENT": back to the rentals program
+  bool returnsToFranchiseLog = false;  // started by FRANLOG (the menu's note): back to FRANLOG
 };
 
 const ProgramTraits& traitsOf(ProgramId id);

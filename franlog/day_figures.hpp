@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "franlog/franchise_log.hpp"
 #include "frame/program_context.hpp"
+#include "records/day_log.hpp"
 #include "records/invoice_record.hpp"
 
 namespace qdn::franlog {

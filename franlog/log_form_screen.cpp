@@ -11,39 +11,22 @@
 #include "frame/screen_frame.hpp"
 #include "frame/video.hpp"
 #include "franlog/log_totals.hpp"
+#include "records/day_log.hpp"
 
 namespace qdn::franlog {
 
 namespace {
 
-struct Label {
-  int row;
-  std::string_view text;
-};
-
-constexpr Label labels[] = {
-    {2, "            $ MOVIE RENTALS :              TOTAL # OF MEMBERS ADDED :"},
-    {3, "              $ VCR RENTALS :                TOTAL # OF MOVIES ADDED:"},
-    {4, "         $ MEMBERSHIP SALES :                 TOTAL # OF VCR'S ADDED:"},
-    {5, "    $(1) NEW (VCR'S-MOVIES) :              TOTAL # OF MOVIES RENTED :"},
-    {6, "    $(2) USED (VCR'S-MOVIES):               TOTAL # OF VCR'S RENTED :"},
-    {7, "$(3) BLANK TAPE-ACCESSORIES :               TOTAL # OF VCR TURNDOWNS:"},
-    {8, "$(4) OTHER(CANDY,POPC,ETC.) :               TOTAL # OF VCR RSVS MADE:"},
-    {9, "   $(5) RENT-TO-OWN PAYMENTS:               TOTAL # OF MOVIE RSVS MD:"},
-    {10, "                  SALES TAX :                 TOTAL # OF CUST TRANS :"},
-    {11, "                TOTAL SALES :             TOTAL # OF BUSINESS VISITS:"},
-    {12, "        CASH AT START OF DAY:             TOTAL # OF EMPL TRAIN MTGS:"},
-    {13, "  TOTAL CASH TO ACCOUNT FOR :           TOTAL # OF RENT-TO-OWN SALES:"},
-    {14, "             REFUNDS/RETURNS:                  TOTAL # OF CALLS MADE:"},
-    {15, "      ADVERTISING/PROMOTIONS:            COGS (1A) NEW (VCR'S-MOVS) :"},
-    {16, "             FREIGHT/POSTAGE:            COGS (2A) USED (VCR'S-MOVS):"},
-    {17, "               MISCELLANEOUS:           COGS (3A) BLANK TAPE-ACCSORS:"},
-    {18, "          OPERATING SUPPLIES:           COGS (4A) OTHER (CANDY,ETC.):"},
-    {19, "             TOTAL PAY OUTS :            COGS (5A) RENT-TO-OWN (50%):"},
-    {20, "                BANK DEPOSIT:"},
-    {21, "                CLOSING CASH:"},
-    {22, "   TOTAL CASH ACCOUNTED FOR :"},
-    {23, "                 OVER/SHORT :"}};
+// Row r holds the money figure of line r - 1 at the left and, from row 2 to 19, the figure of
+// line r + 21 at the right, each label ending just before its value.
+std::string labelRow(int row) {
+  auto padded = [](std::string_view text, std::size_t width) {
+    return std::string(width - std::min(width, text.size()), ' ') + std::string(text);
+  };
+  std::string text = padded(logField(row - 1).formText, 29);
+  if (row + 21 <= formLines) text += padded(logField(row + 21).formText, 40);
+  return text;
+}
 
 constexpr int leftStars[] = {2, 3, 4, 5, 7, 8, 10, 11, 13, 19, 22, 23};
 constexpr int rightStars[] = {2, 5, 6, 10, 15};
@@ -79,12 +62,13 @@ void showValue(ProgramContext& context, const LogProgram& program, int line) {
 }  // namespace
 
 LinePlace placeOf(int line) {
-  if (line <= 22) return {line + 1, 30, true};
-  return {line - 21, 70, line >= 36};
+  bool money = logField(line).kind == LogKind::money;
+  if (line <= 22) return {line + 1, 30, money};
+  return {line - 21, 70, money};
 }
 
 void drawFormTexts(ProgramContext& context) {
-  for (const Label& label : labels) writeCells(context, label.text, label.row, 1, 1);
+  for (int row = 2; row <= 23; ++row) writeCells(context, labelRow(row), row, 1, 1);
   writeCells(context, "  *NOTE: An asterisk denotes that the ", 21, 40, 9);
   writeCells(context, "         computer calculated the figure.", 22, 40, 9);
   for (int row : leftStars) writeCells(context, "*", row, 28, 9);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "franlog/franchise_log.hpp"
+#include "records/day_log.hpp"
 
 namespace qdn::franlog {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "franlog/day_figures.hpp"
-#include "franlog/franchise_log.hpp"
+#include "records/day_log.hpp"
 
 namespace qdn::franlog {
 

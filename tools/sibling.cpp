@@ -1,5 +1,5 @@
 // A stand-in of one of the suite's programs outside the back office; QDN_STAND_IN names which
-// ("RENT.EXE"), so one source makes the executables rent, franprnt and look.
+// ("RENT.EXE"), so one source makes the executables rent and look.
 #include "frame/program_runner.hpp"
 #include "tools/sibling/stand_ins.hpp"
 

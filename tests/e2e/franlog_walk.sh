@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The franchise log in a real terminal, from the menu on a fresh demo store: today's new day
 # with 100 typed at line 1 and saved, the new log in the log listing, the day opened again for
-# editing (100.00 shown once the cursor has moved on) and left by [F10], the hand-over to the periodic reports stand-in and back, and Esc
+# editing (100.00 shown once the cursor has moved on) and left by [F10], the hand-over to the
+# periodic reports and back, and Esc
 # to the menu with the token MTOKA. On disk: the log of 50 CR LF lines, no temporary file.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -49,15 +50,13 @@ e2e_wait_for "ENTER DATE YOU WISH TO EDIT:"
 e2e_keys Escape
 e2e_wait_for "FRANCHISE REPORTS MENU"
 
-echo "4: the periodic reports stand-in, and back to the menu"
+echo "4: the periodic reports, and Esc there back to FRANLOG's menu"
 e2e_type "4"
-e2e_wait_for "FRANCHISE REPORTS - STAND-IN"
-e2e_type "1"
-e2e_wait_for "Returned from FRANPRNT: token FRANPRNT" 15
+e2e_wait_for "WEEKLY & MONTHLY FRANCHISE REPORTS" 15
+e2e_keys Escape
+e2e_wait_for "1 - ENTER A NEW DAY'S INFORMATION" 15
 
-echo "4 and Esc: FRANLOG leaves with the token MTOKA"
-e2e_type "4"
-e2e_wait_for "FRANCHISE REPORTS MENU"
+echo "Esc: FRANLOG leaves with the token MTOKA"
 e2e_keys Escape
 e2e_wait_for "Returned from FRANLOG: token MTOKA" 15
 

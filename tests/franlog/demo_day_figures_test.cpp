@@ -8,7 +8,7 @@
 
 #include "frame/numbers.hpp"
 #include "franlog/day_figures.hpp"
-#include "franlog/franchise_log.hpp"
+#include "records/day_log.hpp"
 #include "platform/directory.hpp"
 #include "support/headless_program.hpp"
 #include "tools/demo/demo_logs.hpp"
@@ -34,7 +34,7 @@ TEST(DemoDayFigures, EveryLoggedDayProposesWhatItsLogHolds) {
                         " --today 12-24-2026 > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
   auto logs = platform::listFiles(program.data.prefix(), "*.LOG");
-  ASSERT_EQ(logs.size(), 4u);
+  ASSERT_EQ(logs.size(), static_cast<std::size_t>(demo::loggedDays));
   for (const std::string& name : logs) {
     std::string date = name.substr(0, 6) + "20" + name.substr(6, 2);
     SCOPED_TRACE(date);

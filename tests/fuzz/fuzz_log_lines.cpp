@@ -7,12 +7,12 @@
 #include <optional>
 #include <string_view>
 
-#include "franlog/franchise_log.hpp"
+#include "records/day_log.hpp"
 
 namespace {
 
-using qdn::franlog::LogValues;
-using qdn::franlog::logLines;
+using qdn::LogValues;
+using qdn::logLines;
 
 void require(bool condition) {
   if (!condition) __builtin_trap();
@@ -49,7 +49,7 @@ void requireLinesOf(std::string_view content, const LogValues& values) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  std::optional<LogValues> values = qdn::franlog::logValuesFrom(bytes);
+  std::optional<LogValues> values = qdn::logValuesFrom(bytes);
   std::string_view content = bytes.substr(0, bytes.find('\x1a'));
   require(values.has_value() == (lineCount(content) >= static_cast<std::size_t>(logLines)));
   if (values) requireLinesOf(content, *values);

@@ -33,7 +33,7 @@ TEST(Menu, ShowsTheProgramsTheStandInsAndTheStoreAfterLoadingTheConfiguration) {
   }
   const char* keyRows[] = {
       "[F8]    RENT        Rentals and sales (stand-in)",
-      "[F9]    FRANPRNT    Weekly and monthly franchise reports (stand-in)",
+      "[F9]    FRANPRNT    Weekly and monthly franchise reports",
       "[F10]   LOOK        Diagnostics (stand-in)",
   };
   for (int i = 0; i < 3; ++i) {

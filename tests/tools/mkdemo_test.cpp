@@ -26,6 +26,7 @@
 #include "support/temp_directory.hpp"
 #include "tools/demo/demo_arguments.hpp"
 #include "tools/demo/demo_configuration.hpp"
+#include "tools/demo/demo_logs.hpp"
 #include "tools/demo/demo_store.hpp"
 
 namespace qdn {
@@ -95,21 +96,13 @@ TEST(DemoStoreWriting, WritingAgainReplacesALongerFileWhole) {
   EXPECT_EQ(directory.read("CUSTA-1.FIL").size(), 264u * 300);
 }
 
-// The invoice files of the 14 days up to today, the logs of the four days before it.
-TEST(DemoStoreWriting, InvoiceFilesCoverTheFourteenDaysUpToTodayAndLogsTheFourBefore) {
+// The invoice files of the 14 days up to today, the logs of every one of them before today.
+TEST(DemoStoreWriting, InvoiceFilesCoverTheFourteenDaysUpToTodayAndLogsTheDaysBefore) {
   struct Case {
     const char* today;
     const char* firstInvoiceFile;
-    std::vector<std::string> logs;
   };
-  const Case cases[] = {
-      {"01-05-2024",
-       "12-23-23.INV",
-       {"01-01-24.LOG", "01-02-24.LOG", "01-03-24.LOG", "01-04-24.LOG"}},
-      {"03-02-2024",
-       "02-18-24.INV",
-       {"02-27-24.LOG", "02-28-24.LOG", "02-29-24.LOG", "03-01-24.LOG"}},
-  };
+  const Case cases[] = {{"01-05-2024", "12-23-23.INV"}, {"03-02-2024", "02-18-24.INV"}};
   for (const Case& c : cases) {
     TempDirectory directory;
     demo::writeDemoStore(optionsFor(directory, 3, c.today));
@@ -125,8 +118,12 @@ TEST(DemoStoreWriting, InvoiceFilesCoverTheFourteenDaysUpToTodayAndLogsTheFourBe
     EXPECT_EQ(invoiceFiles.front(), c.firstInvoiceFile);
     std::string today = c.today;
     EXPECT_EQ(invoiceFiles.back(), today.substr(0, 6) + today.substr(8) + ".INV");
+    std::vector<std::string> closedDays;
+    for (std::size_t i = 0; i + 1 < invoiceFiles.size(); ++i)
+      closedDays.push_back(invoiceFiles[i].substr(0, 8) + ".LOG");
     std::sort(logs.begin(), logs.end());
-    EXPECT_EQ(logs, c.logs) << c.today;
+    std::sort(closedDays.begin(), closedDays.end());
+    EXPECT_EQ(logs, closedDays) << c.today;
   }
 }
 
@@ -675,7 +672,7 @@ TEST_F(DemoStore, DayLogsHoldFiftyLinesWhoseTotalsAgree) {
     for (int i = 41; i <= 50; ++i)
       EXPECT_EQ(lines[static_cast<std::size_t>(i - 1)], "0") << name << i;
   }
-  EXPECT_EQ(logs, 4);
+  EXPECT_EQ(logs, demo::loggedDays);
 }
 
 TEST_F(DemoStore, UnitFilesShowEveryStatusAndOptionNumbersWithinTheirLists) {

@@ -8,12 +8,14 @@ namespace qdn {
 
 namespace {
 
-// Every program whose exit writes this token (MISCLIST and PLYRLIST share theirs).
+// Every program whose exit writes this token (MISCLIST and PLYRLIST share theirs): the programs
+// with a traits row, then the stand-ins.
 std::vector<std::string_view> ownersOf(std::string_view token) {
   std::vector<std::string_view> owners;
-  for (const BackOfficeProgram& program : backOfficePrograms)
-    if (traitsOf(program.id).exitToken == token)
-      owners.push_back(programStem(traitsOf(program.id).programName));
+  for (int id = 0; id < static_cast<int>(ProgramId::sibling); ++id) {
+    const ProgramTraits& traits = traitsOf(static_cast<ProgramId>(id));
+    if (traits.exitToken == token) owners.push_back(programStem(traits.programName));
+  }
   for (const StandIn& standIn : standIns())
     if (standIn.traits.exitToken == token)
       owners.push_back(programStem(standIn.traits.programName));

@@ -30,11 +30,12 @@ struct MenuKey {
   int key;                    // function key 1..10
   std::string_view program;   // "RENT.EXE"
   bool fromRentalsDirectory;  // started from rentalsDirectory, not programDirectory
+  std::string_view description = {};  // the menu's line for a program that is no stand-in
 };
 
 inline constexpr std::array<MenuKey, 3> menuKeys{{
     {8, "RENT.EXE", true},
-    {9, "FRANPRNT.EXE", false},
+    {9, "FRANPRNT.EXE", false, "Weekly and monthly franchise reports"},
     {10, "LOOK.EXE", false},
 }};
 

@@ -59,7 +59,8 @@ void showPrograms(ProgramContext& context) {
     const StandIn* standIn = standInNamed(menuKeys[i].program);
     writeEntry(context, firstKeyRow + static_cast<int>(i),
                "[F" + std::to_string(menuKeys[i].key) + "]", programStem(menuKeys[i].program),
-               Text(standIn != nullptr ? standIn->description : "") + " (stand-in)");
+               standIn != nullptr ? Text(standIn->description) + " (stand-in)"
+                                  : Text(menuKeys[i].description));
   }
 }
 

@@ -11,7 +11,7 @@ inline constexpr ProgramTraits menuTraits{.programName = "MENU.EXE", .opensKeysF
 
 // Slots of handOverText that no program gives a role, so that every program hands them on
 // unchanged: the menu keeps its own notes there while the programs it started run.
-inline constexpr int startedProgramSlot = 97;  // the program the menu started last: "CUSLABEL"
+inline constexpr int startedProgramSlot = HandOverState::startedByMenuSlot;  // last: "CUSLABEL"
 inline constexpr int configurationSlot = 98;   // configurationLoaded once the files are in
 inline constexpr std::string_view configurationLoaded = "LOADED";
 

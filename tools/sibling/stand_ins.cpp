@@ -22,19 +22,13 @@ constexpr ProgramTraits standInTraits(std::string_view programName, std::string_
           .exitToken = token};
 }
 
-constexpr std::array<StandIn, 3> table{{
+constexpr std::array<StandIn, 2> table{{
     {standInTraits("RENT.EXE", "RENT"),
      "RENTALS & SALES - STAND-IN",
      "Rentals and sales",
      {"The rentals and sales program rents out movies, players and rental items,",
       "sells merchandise and memberships, and writes the customer and invoice files."},
      true},
-    {standInTraits("FRANPRNT.EXE", "FRANPRNT"),
-     "FRANCHISE REPORTS - STAND-IN",
-     "Weekly and monthly franchise reports",
-     {"The franchise report program prints the weekly and monthly franchise reports",
-      "from the daily logs that the franchise daily log keeps."},
-     false},
     {standInTraits("LOOK.EXE", "LOOK"),
      "DIAGNOSTICS - STAND-IN",
      "Diagnostics",

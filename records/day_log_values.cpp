@@ -1,10 +1,9 @@
 // A log's values from its bytes, apart from the files: nothing here reads or writes one, so
 // any bytes at all can be tried on it.
-#include "franlog/franchise_log.hpp"
-
 #include "platform/line_file.hpp"
+#include "records/day_log.hpp"
 
-namespace qdn::franlog {
+namespace qdn {
 
 std::optional<LogValues> logValuesFrom(std::string_view bytes) {
   std::vector<std::string> lines = platform::splitLines(bytes);
@@ -14,4 +13,4 @@ std::optional<LogValues> logValuesFrom(std::string_view bytes) {
   return values;
 }
 
-}  // namespace qdn::franlog
+}  // namespace qdn

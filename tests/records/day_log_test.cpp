@@ -1,6 +1,6 @@
 // The day's log on disk: its name, what a load finds in files of every shape, what a save
 // writes, and that a save that fails leaves the old log as it was.
-#include "franlog/franchise_log.hpp"
+#include "records/day_log.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -16,7 +16,7 @@
 #include "records/record_fixtures.hpp"
 #include "support/temp_directory.hpp"
 
-namespace qdn::franlog {
+namespace qdn {
 namespace {
 
 using testing::TempDirectory;
@@ -50,7 +50,8 @@ TEST_F(FranchiseLogFile, ANewDayIsSavedAsFiftyLinesOfZeroes) {
   values[22] = "-2.5";
   saveLog(state_, day, values);
   std::string expected = "100\r\n";
-  for (int i = 2; i <= 50; ++i) expected += (i == 11 ? "12." : i == 22 ? "-2.5" : "0") + std::string("\r\n");
+  for (int i = 2; i <= 50; ++i)
+    expected += (i == 11 ? "12." : i == 22 ? "-2.5" : "0") + std::string("\r\n");
   EXPECT_EQ(dir_.read(dayFile), expected);
 
   std::optional<LogValues> loaded = loadLog(state_, day);
@@ -66,8 +67,8 @@ TEST_F(FranchiseLogFile, LoadsWhatEachShapeOfFileHolds) {
     const char* what;
     std::string bytes;
     bool found;
-    int line;            // a line to look at when found
-    std::string value;   // its text
+    int line;           // a line to look at when found
+    std::string value;  // its text
     double number;
   };
   std::string withEmpty = linesOf(50);
@@ -83,8 +84,8 @@ TEST_F(FranchiseLogFile, LoadsWhatEachShapeOfFileHolds) {
       {"commas and quotes are characters", quoted, true, 1, "\"1,5\",x", 0},
       {"a line of a megabyte is read whole", longLine, true, 2, "1", 1},
       {"no line end after the last", linesOf(49) + "50", true, 50, "50", 50},
-      {"bytes above 127 and NUL", std::string("\xff\x80\0", 3) + "\r\n" + linesOf(49), true, 2,
-       "1", 1},
+      {"bytes above 127 and NUL", std::string("\xff\x80\0", 3) + "\r\n" + linesOf(49), true, 2, "1",
+       1},
       {"49 lines", linesOf(49), false, 0, "", 0},
       {"an end-of-file mark at line 30", linesOf(29) + "\x1a" + linesOf(30), false, 0, "", 0},
       {"garbage", testing::arbitraryBytes(100, 7), false, 0, "", 0},
@@ -169,9 +170,9 @@ TEST_F(FranchiseLogFile, AFailedSaveLeavesTheOldLogByteForByte) {
 }
 
 }  // namespace
-}  // namespace qdn::franlog
+}  // namespace qdn
 
-namespace qdn::franlog {
+namespace qdn {
 namespace {
 
 // What the error screen shows for the failures of a save: the number and the file named.
@@ -196,4 +197,63 @@ TEST_F(FranchiseLogFile, SaveFailuresReachTheErrorScreenAsTheirNumbers) {
 }
 
 }  // namespace
-}  // namespace qdn::franlog
+}  // namespace qdn
+
+namespace qdn {
+namespace {
+
+// The reading the reports use finds what the daily log's reading finds, but changes nothing:
+// a log too short to be one, or a directory in its place, stays as it was.
+TEST_F(FranchiseLogFile, AReaderThatChangesNothingTellsWhatItFound) {
+  struct Case {
+    const char* what;
+    std::string bytes;  // empty with directory: a directory in the log's place
+    bool directory;
+    DayLog::Found found;
+  };
+  const std::vector<Case> cases = {
+      {"fifty lines", linesOf(50), false, DayLog::Found::log},
+      {"49 lines", linesOf(49), false, DayLog::Found::tooShort},
+      {"empty", "", false, DayLog::Found::tooShort},
+      {"a directory", "", true, DayLog::Found::notAFile},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDirectory dir;
+    HandOverState state = testing::recordState(dir);
+    if (c.directory)
+      std::filesystem::create_directory(dir.path() / dayFile);
+    else
+      dir.write(dayFile, c.bytes);
+    DayLog log = readDayLog(state, day);
+    EXPECT_EQ(log.found, c.found);
+    if (c.directory) {
+      EXPECT_TRUE(std::filesystem::is_directory(dir.path() / dayFile));
+    } else {
+      EXPECT_EQ(dir.read(dayFile), c.bytes);
+    }
+    if (c.found == DayLog::Found::log) {
+      EXPECT_EQ(logNumber(log.values, 50), 50);
+    }
+  }
+  EXPECT_EQ(readDayLog(state_, day).found, DayLog::Found::none);
+  EXPECT_FALSE(platform::fileExists(dir_.file(dayFile)));
+}
+
+TEST(LogFields, AreTheFormsFiguresWithTheirKinds) {
+  ASSERT_EQ(logFields().size(), static_cast<std::size_t>(formLines));
+  for (int line = 1; line <= formLines; ++line) {
+    SCOPED_TRACE(line);
+    bool count = line >= 23 && line <= 35;
+    EXPECT_EQ(logField(line).kind, count ? LogKind::count : LogKind::money);
+    EXPECT_FALSE(logLabel(line).ends_with(':'));
+    EXPECT_TRUE(logField(line).formText.starts_with(logLabel(line)));
+  }
+  EXPECT_EQ(logLabel(1), "$ MOVIE RENTALS");
+  EXPECT_EQ(logLabel(5), "$(2) USED (VCR'S-MOVIES)");
+  EXPECT_EQ(logLabel(22), "OVER/SHORT");
+  EXPECT_EQ(logLabel(40), "COGS (5A) RENT-TO-OWN (50%)");
+}
+
+}  // namespace
+}  // namespace qdn
