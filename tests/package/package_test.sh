@@ -69,6 +69,15 @@ got=$(env -i PATH="$PATH" HOME="$home" QDN_SETTINGS="$named" "$qdn" --settings "
   fail "--settings of a missing file: status $status, '$got'"
 rm -f "$etc_settings" "$user_settings" "$named"
 
+# The settings file is trusted only when nobody but its owner may write it, wherever it is.
+printf 'data_directory = .\n' >"$user_settings"
+chmod 0666 "$user_settings"
+status=0
+got=$(env -i PATH="$PATH" HOME="$home" "$qdn" 2>&1 </dev/null) || status=$?
+[ "$status" -eq 2 ] && [[ $got == *"$user_settings"* ]] ||
+  fail "a settings file anyone may write was used: status $status, '$got'"
+rm -f "$user_settings"
+
 # The manual pages read without warnings.
 for page in $(cd "$root" && find usr/share/man -name '*.gz'); do
   warnings=$(MANWIDTH=80 man --warnings -l "$root/$page" 2>&1 >/dev/null)
