@@ -1,9 +1,16 @@
+# qdn_user_program(target): an executable the suite runs or a user starts, built into bin/ of
+# the build tree and installed into lib/qdn, the installed suite's program directory.
+function(qdn_user_program target)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  install(TARGETS ${target} RUNTIME DESTINATION lib/qdn)
+endfunction()
+
 # qdn_program(name sources...) builds an executable of the suite linked against the frame and
-# the record layouts, into bin/ of the build tree.
+# the record layouts.
 function(qdn_program name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE frame records)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  qdn_user_program(${name})
 endfunction()
 
 # The one line of a program folder: qdn_program_folder(name) builds every .cpp of the folder

@@ -197,6 +197,12 @@ std::string settingsText(const std::string& path) {
 
 }  // namespace
 
+std::vector<std::string_view> settingNames() {
+  std::vector<std::string_view> names;
+  for (const Option& option : options) names.push_back(option.name);
+  return names;
+}
+
 Settings readSettings(const std::string& path) {
   std::string text = settingsText(path);
   Settings settings;

@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "frame/hand_over_state.hpp"
 #include "platform/directory.hpp"
@@ -43,6 +45,9 @@ struct Settings {
 // its directory, throws std::runtime_error naming the file and why.
 // Relative paths are taken from the settings file's own directory.
 Settings readSettings(const std::string& path);
+// Every name a settings file may set, in the reader's order: the list the README's table and
+// qdn.conf(5) document.
+std::vector<std::string_view> settingNames();
 // The settings file of development mode: $QDN_SETTINGS, else ./qdn.conf when it exists, else
 // the defaults.
 Settings developmentSettings();

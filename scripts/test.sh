@@ -22,4 +22,16 @@ cmake --build build-fuzz --target fuzz_seeds fuzz_line_items fuzz_hand_over fuzz
   fuzz_key_decoder fuzz_log_lines fuzz_print_interpreter
 bash tests/fuzz/run.sh build-fuzz 10
 
+# The Debian package from a Release build, as a packager makes it (warnings not errors there, so
+# the log is checked for them here), then tried unpacked and installed.
+cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DQDN_TESTS=OFF -DQDN_BENCH=OFF \
+  >/dev/null
+if ! cmake --build build-package >build-package/build.log 2>&1 ||
+  grep -q 'warning:' build-package/build.log; then
+  cat build-package/build.log
+  echo "The Release build failed or has warnings." >&2
+  exit 1
+fi
+bash tests/package/package_test.sh build-package
+
 echo "All tests passed."

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <fstream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -212,18 +211,5 @@ TEST(PasswordSalt, ShouldBeSixteenFreshBytes) {
 
 // The demo's settings, as the start script writes them, hold the hash of the suite's built-in
 // master password of the item editor.
-TEST(PasswordHash, TheDemoSettingShouldHoldTheSuitesMasterPassword) {
-  std::ifstream script(std::string(QDN_SOURCE_DIR) + "/scripts/start.sh");
-  ASSERT_TRUE(script) << "scripts/start.sh";
-  const std::string name = "master_password_hash = ";
-  std::string line, stored;
-  while (std::getline(script, line))
-    if (line.starts_with(name)) stored = line.substr(name.size());
-  ASSERT_NE(stored, "") << "no " << name << "line";
-  EXPECT_EQ(parsePasswordHash(stored).value().iterations, newPasswordIterations);
-  EXPECT_TRUE(passwordMatches(stored, "QUIMBLOX"));
-  EXPECT_FALSE(passwordMatches(stored, "quimblox"));
-}
-
 }  // namespace
 }  // namespace qdn

@@ -2,6 +2,7 @@
 // the programs load it; the counters of KEYS.FIL describe the files; and the customers,
 // invoices and items hold every case the reports tell apart.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,8 @@
 #include "frame/error.hpp"
 #include "frame/keys_file.hpp"
 #include "frame/numbers.hpp"
+#include "frame/password_hash.hpp"
+#include "frame/settings.hpp"
 #include "platform/line_file.hpp"
 #include "records/customer_records.hpp"
 #include "records/inventory_records.hpp"
@@ -27,6 +30,7 @@
 #include "tools/demo/demo_arguments.hpp"
 #include "tools/demo/demo_configuration.hpp"
 #include "tools/demo/demo_logs.hpp"
+#include "tools/demo/demo_settings.hpp"
 #include "tools/demo/demo_store.hpp"
 
 namespace qdn {
@@ -140,20 +144,47 @@ TEST(DemoArguments, TakeTheDirectoryScaleSeedAndToday) {
   auto parsed = demo::parseDemoArguments(
       {"--seed", "42", "/tmp/store", "--today", "12-31-1999", "--scale", "full"}, "01-01-2000");
   ASSERT_TRUE(parsed);
-  EXPECT_EQ(parsed->directory, "/tmp/store");
-  EXPECT_EQ(parsed->scale, DemoScale::full);
-  EXPECT_EQ(parsed->seed, 42u);
-  EXPECT_EQ(parsed->today, "12-31-1999");
+  EXPECT_EQ(parsed->store.directory, "/tmp/store");
+  EXPECT_EQ(parsed->store.scale, DemoScale::full);
+  EXPECT_EQ(parsed->store.seed, 42u);
+  EXPECT_EQ(parsed->store.today, "12-31-1999");
+  EXPECT_FALSE(parsed->settingsProgramDirectory);
 
   auto defaults = demo::parseDemoArguments({"store"}, "06-07-2024");
   ASSERT_TRUE(defaults);
-  EXPECT_EQ(defaults->scale, DemoScale::demo);
-  EXPECT_EQ(defaults->seed, 1u);
-  EXPECT_EQ(defaults->today, "06-07-2024");
+  EXPECT_EQ(defaults->store.scale, DemoScale::demo);
+  EXPECT_EQ(defaults->store.seed, 1u);
+  EXPECT_EQ(defaults->store.today, "06-07-2024");
 
   auto largest = demo::parseDemoArguments({"store", "--seed", "18446744073709551615"}, demoToday);
   ASSERT_TRUE(largest);
-  EXPECT_EQ(largest->seed, 18446744073709551615u);
+  EXPECT_EQ(largest->store.seed, 18446744073709551615u);
+
+  auto withSettings = demo::parseDemoArguments({"store", "--settings", "/usr/lib/qdn"}, demoToday);
+  ASSERT_TRUE(withSettings);
+  EXPECT_EQ(withSettings->settingsProgramDirectory, "/usr/lib/qdn");
+}
+
+// The demo's settings are a file every program reads, private to the user, and never written
+// over a station's own.
+TEST(DemoSettings, AreReadAsTheyAreWrittenAndNeverReplaceAStationsOwn) {
+  TempDirectory directory;
+  const std::string store = directory.path().string();
+  ASSERT_TRUE(demo::writeDemoSettings(store, "/opt/programs"));
+  const std::string path = store + "/qdn.conf";
+  struct stat status {};
+  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+  Settings settings = readSettings(path);
+  EXPECT_EQ(settings.programDirectory, "/opt/programs/");
+  EXPECT_EQ(settings.printerDestination, "file:" + store + "/PRINTER.OUT");
+  // The suite's built-in master password, kept as a hash of today's strength.
+  EXPECT_EQ(parsePasswordHash(settings.masterPassword).value().iterations, newPasswordIterations);
+  EXPECT_TRUE(passwordMatches(settings.masterPassword, "QUIMBLOX"));
+  EXPECT_FALSE(passwordMatches(settings.masterPassword, "quimblox"));
+
+  EXPECT_FALSE(demo::writeDemoSettings(store, "/elsewhere"));
+  EXPECT_EQ(readSettings(path).programDirectory, "/opt/programs/");
 }
 
 TEST(DemoArguments, RefuseWhatDoesNotFitTheUsage) {
@@ -168,6 +199,8 @@ TEST(DemoArguments, RefuseWhatDoesNotFitTheUsage) {
       {"store", "--seed", "18446744073709551616"},
       {"store", "--seed", "+3"},
       {"store", "--verbose"},
+      {"store", "--settings"},
+      {"store", "--settings", ""},
   };
   for (const auto& arguments : refused)
     EXPECT_FALSE(demo::parseDemoArguments(arguments, demoToday))

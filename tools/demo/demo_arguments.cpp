@@ -23,9 +23,10 @@ std::optional<DemoScale> scaleOf(std::string_view text) {
 
 }  // namespace
 
-std::optional<DemoOptions> parseDemoArguments(const std::vector<std::string>& arguments,
+std::optional<DemoRequest> parseDemoArguments(const std::vector<std::string>& arguments,
                                               const std::string& systemDate) {
-  DemoOptions options;
+  DemoRequest request;
+  DemoOptions& options = request.store;
   options.today = systemDate;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string_view arg = arguments[i];
@@ -40,6 +41,8 @@ std::optional<DemoOptions> parseDemoArguments(const std::vector<std::string>& ar
       options.seed = *seed;
     } else if (arg == "--today" && hasValue) {
       options.today = arguments[++i];
+    } else if (arg == "--settings" && hasValue && !arguments[i + 1].empty()) {
+      request.settingsProgramDirectory = arguments[++i];
     } else if (!arg.starts_with("-") && options.directory.empty()) {
       options.directory = arg;
     } else {
@@ -47,7 +50,7 @@ std::optional<DemoOptions> parseDemoArguments(const std::vector<std::string>& ar
     }
   }
   if (options.directory.empty()) return std::nullopt;
-  return options;
+  return request;
 }
 
 }  // namespace qdn::demo
