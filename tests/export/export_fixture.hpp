@@ -49,6 +49,8 @@ struct DemoExport {
     file.write(number, record);
   }
 
+  std::string today() const { return demoToday; }
+
   ExportResult run(ExportRequest request, const std::string& name) const {
     request.output = out.file(name);
     return runExport(state, request);

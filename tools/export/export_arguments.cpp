@@ -41,6 +41,13 @@ std::string dateOf(const std::string& option, const std::string& text) {
   return text;
 }
 
+// YYYYMMDD of a checked date, for putting two in order.
+int dayKey(const std::string& text) {
+  int year = 0, month = 0, day = 0;
+  readDate(text, year, month, day);
+  return (year * 100 + month) * 100 + day;
+}
+
 SheetFormat formatNamed(const std::string& text) {
   if (text == "csv") return SheetFormat::csv;
   if (text == "xlsx") return SheetFormat::xlsx;
@@ -69,6 +76,8 @@ void checkRequest(ExportRequest& request, bool storeGiven, std::optional<SheetFo
     refuse(std::string(kindName(kind)) + " need --from and --to");
   if (!takesDates(kind) && (!request.from.empty() || !request.to.empty()))
     refuse("--from and --to are for invoices and logs");
+  if (takesDates(kind) && dayKey(request.to) < dayKey(request.from))
+    refuse("--to lies before --from");
   if (!format) format = formatOfName(request.output);
   if (!format) refuse("say --format csv or xlsx, or name the file .csv or .xlsx");
   request.format = *format;

@@ -12,6 +12,8 @@ namespace {
 
 // The first day a workbook's date cells can hold (its day 1 is January 1, 1900).
 constexpr int firstDateYear = 1900;
+// The rows one sheet holds, the header among them.
+constexpr lxw_row_t sheetRows = 1048576;
 
 class XlsxSheet : public SheetWriter {
  public:
@@ -42,6 +44,9 @@ class XlsxSheet : public SheetWriter {
   }
 
   void row(const Row& cells) override {
+    if (row_ + 1 >= sheetRows)
+      throw ExportError("cannot write " + path_ +
+                        ": more rows than one sheet holds; export fewer days");
     ++row_;
     for (std::size_t c = 0; c < cells.size(); ++c) write(static_cast<lxw_col_t>(c), cells[c]);
   }
