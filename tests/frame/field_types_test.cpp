@@ -99,6 +99,27 @@ TEST(FieldTypes, TakeConvertRefuseOrCallTooLarge) {
   }
 }
 
+// A menu may offer letters besides its digits: they are chosen in either case, as capitals.
+TEST(FieldTypes, AMenuChoiceTakesTheLettersItOffers) {
+  const Case cases[] = {
+      {6, 1, 7, "", 0, 'E', V::chosen, 'E'},
+      {6, 1, 7, "", 0, 'e', V::chosen, 'E'},
+      {6, 1, 7, "", 0, 'R', V::refused, 'R'},
+      {6, 1, 7, "", 0, '3', V::chosen, '3'},
+      {6, 1, 7, "", 0, '8', V::tooLarge, '8'},
+      {6, 1, 7, "", 0, '[', V::refused, '['},
+  };
+  for (const Case& c : cases) {
+    FieldRequest request;
+    request.fieldType = c.type;
+    request.fieldMax = c.max;
+    request.choiceLetters = "E";
+    CharacterCheck check = checkCharacter(request, {c.typed, 0}, static_cast<std::uint8_t>(c.c));
+    EXPECT_EQ(check.verdict, c.verdict) << describe(c);
+    EXPECT_EQ(check.character, static_cast<std::uint8_t>(c.character)) << describe(c);
+  }
+}
+
 TEST(FieldTypes, OnlyAnAcceptedPointIsTheDecimalPoint) {
   FieldRequest request;
   request.fieldType = 5;
