@@ -149,7 +149,13 @@ std::string targetName(const ProgramContext& context, const ExportRequest& reque
   return directory + name;
 }
 
+// The rows of the outcome and the prompt lines, blank for what comes next.
+void clearOutcome(ProgramContext& context) {
+  for (int row : {doneRow, doneRow + 1, 23, 24}) writeAt(context, row, 1, Text(80, ' '), 1);
+}
+
 void showDone(ProgramContext& context, const exporting::ExportResult& result) {
+  clearOutcome(context);
   writeAt(context, doneRow, column, "Written:", 1);
   Text path = result.path;
   if (path.size() > 80 - column - 9) path = "..." + path.substr(path.size() - (80 - column - 12));
@@ -161,6 +167,7 @@ void showDone(ProgramContext& context, const exporting::ExportResult& result) {
 }
 
 void showFailure(ProgramContext& context, const std::string& why) {
+  clearOutcome(context);
   beep(context);
   writeAt(context, doneRow, column, "NOT WRITTEN:", 5);
   writeAt(context, doneRow + 1, column, Text(why.substr(0, 80 - column)), 5);
@@ -183,7 +190,7 @@ void exportOnce(ProgramContext& context) {
   } catch (const std::exception& failure) {
     showFailure(context, failure.what());
   }
-  writeAt(context, 23, 1, "Press any key to return to the menu." + Text(40, ' '), 8);
+  writeAt(context, 23, 1, "Press any key to return to the menu.", 8);
   context.keyboard().wait();
 }
 
