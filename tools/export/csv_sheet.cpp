@@ -1,4 +1,5 @@
 // The CSV sheet: RFC 4180, a header row, CR LF after every row, UTF-8.
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -8,29 +9,51 @@ namespace qdn::exporting {
 
 namespace {
 
-std::string quoted(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string out = "\"";
+void appendQuoted(std::string& out, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += text;
+    return;
+  }
+  out += '"';
   for (char c : text) {
     if (c == '"') out += '"';
     out += c;
   }
-  return out + "\"";
+  out += '"';
 }
 
-std::string numberField(double value, int decimals) {
+// Money with two decimals, a count whole, any other number as short as it reads back.
+void appendNumber(std::string& out, double value, int decimals) {
   char buffer[64];
-  if (decimals >= 0)
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  else
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-  return buffer;
+  std::to_chars_result written =
+      decimals >= 0
+          ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
+          : std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, written.ptr);
 }
 
-std::string dateField(const Cell& cell) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", cell.year, cell.month, cell.day);
-  return buffer;
+void appendDigits(std::string& out, int value, int digits) {
+  char buffer[8];
+  for (int i = digits - 1; i >= 0; --i, value /= 10)
+    buffer[i] = static_cast<char>('0' + value % 10);
+  out.append(buffer, static_cast<std::size_t>(digits));
+}
+
+void appendDate(std::string& out, const Cell& cell) {
+  appendDigits(out, cell.year, 4);
+  out += '-';
+  appendDigits(out, cell.month, 2);
+  out += '-';
+  appendDigits(out, cell.day, 2);
+}
+
+void appendField(std::string& out, const Cell& cell) {
+  switch (cell.type) {
+    case CellType::empty: return;
+    case CellType::text: return appendQuoted(out, cell.text);
+    case CellType::number: return appendNumber(out, cell.number, cell.decimals);
+    case CellType::date: return appendDate(out, cell);
+  }
 }
 
 class CsvSheet : public SheetWriter {
@@ -47,12 +70,18 @@ class CsvSheet : public SheetWriter {
 
   void header(const std::vector<Column>& columns) override {
     line_.clear();
-    for (const Column& column : columns) append(quoted(column.header));
+    for (const Column& column : columns) {
+      if (&column != &columns.front()) line_ += ',';
+      appendQuoted(line_, column.header);
+    }
     endLine();
   }
   void row(const Row& cells) override {
     line_.clear();
-    for (const Cell& cell : cells) append(csvField(cell));
+    for (const Cell& cell : cells) {
+      if (&cell != &cells.front()) line_ += ',';
+      appendField(line_, cell);
+    }
     endLine();
   }
   void finish() override {
@@ -68,14 +97,8 @@ class CsvSheet : public SheetWriter {
   }
 
  private:
-  void append(const std::string& field) {
-    if (!line_.empty() || started_) line_ += ',';
-    started_ = true;
-    line_ += field;
-  }
   void endLine() {
     line_ += "\r\n";
-    started_ = false;
     put(line_);
   }
   void put(std::string_view bytes) {
@@ -88,19 +111,14 @@ class CsvSheet : public SheetWriter {
   std::string path_;
   std::FILE* file_ = nullptr;
   std::string line_;
-  bool started_ = false;
 };
 
 }  // namespace
 
 std::string csvField(const Cell& cell) {
-  switch (cell.type) {
-    case CellType::empty: return "";
-    case CellType::text: return quoted(cell.text);
-    case CellType::number: return numberField(cell.number, cell.decimals);
-    case CellType::date: return dateField(cell);
-  }
-  return "";
+  std::string field;
+  appendField(field, cell);
+  return field;
 }
 
 std::unique_ptr<SheetWriter> csvWriter(const std::string& path, bool excel) {

@@ -2,6 +2,7 @@
 // text-to-number rule of the programs reads "12AB" as 12; a spreadsheet must not).
 #include "tools/export/export_cells.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -97,18 +98,52 @@ Cell Cell::ofDate(int year, int month, int day) {
   return cell;
 }
 
+// Printable ASCII is the same in both; only the other codes need the table.
 std::string utf8Of(std::string_view cp437) {
+  std::string_view text = trimmedView(cp437);
   std::string out;
-  out.reserve(cp437.size());
-  for (char byte : trimmedView(cp437)) {
-    auto code = static_cast<std::uint8_t>(byte);
+  out.reserve(text.size());
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto code = static_cast<std::uint8_t>(text[i]);
+    if (code >= 0x20 && code < 0x7F) continue;
+    out.append(text.substr(plain, i - plain));
     appendUtf8(out, code == 0 ? U' ' : platform::cp437::toUnicode(code));
+    plain = i + 1;
   }
+  out.append(text.substr(plain));
   return out;
+}
+
+// Digits with at most one point and no more than 15 of them: the digits as a whole number
+// divided by a power of ten, which IEEE division rounds exactly as reading the text would.
+bool readPlainDecimal(std::string_view text, double& value) {
+  static constexpr double powers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  long long digits = 0;
+  int count = 0, decimals = -1;
+  for (char c : text) {
+    if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else if (isDigit(c) && count < 15) {
+      digits = digits * 10 + (c - '0');
+      ++count;
+      if (decimals >= 0) ++decimals;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0) return false;
+  value = static_cast<double>(digits) / powers[std::max(decimals, 0)];
+  if (negative) value = -value;
+  return true;
 }
 
 bool readNumber(std::string_view text, double& value) {
   std::string_view number = trimmedView(text);
+  if (readPlainDecimal(number, value)) return true;
   if (!isNumberSyntax(number)) return false;
   if (number.front() == '+') number.remove_prefix(1);
   auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
