@@ -27,14 +27,9 @@ std::array<int, lastStore + 1> highestNumbers(const HandOverState& state) {
   return highest;
 }
 
-struct CustomerSheet {
-  CustomerSheet(const HandOverState& s, const ExportRequest& r, SheetWriter& w, ExportTally& t)
-      : state(s), request(r), sheet(w), tally(t) {}
+struct CustomerSheet : TableRun {
+  explicit CustomerSheet(const TableRun& run) : TableRun(run) {}
 
-  const HandOverState& state;
-  const ExportRequest& request;
-  SheetWriter& sheet;
-  ExportTally& tally;
   std::vector<FieldSpec> addressFields = shownFields(CustomerAddressLayout::table);
   std::vector<FieldSpec> accountFields = shownFields(CustomerAccountLayout::table);
 
@@ -80,7 +75,7 @@ struct CustomerSheet {
 
 void writeCustomers(const HandOverState& state, const ExportRequest& request, SheetWriter& sheet,
                     ExportTally& tally) {
-  CustomerSheet customers{state, request, sheet, tally};
+  CustomerSheet customers({state, request, sheet, tally});
   customers.header();
   std::array<int, lastStore + 1> highest = highestNumbers(state);
   for (int store = firstStore; store <= lastStore; ++store)

@@ -27,8 +27,8 @@ using Row = std::vector<Cell>;
 // The layout's name of a field: name, or name with its run index.
 std::string columnName(const FieldSpec& field);
 
-// The fields of a table a sheet shows, in record order: every field but the kept stretches and those named in
-// `leaveOut` (the item slots of an invoice, exported on rows of their own).
+// The fields of a table a sheet shows, in record order: every field but the kept stretches and
+// those named in `leaveOut` (the item slots of an invoice, exported on rows of their own).
 std::vector<FieldSpec> shownFields(std::span<const FieldSpec> table,
                                    std::initializer_list<std::string_view> leaveOut = {});
 

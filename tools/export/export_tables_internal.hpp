@@ -28,6 +28,14 @@ std::vector<std::string> daysFrom(const HandOverState& state, const std::string&
 Cell numberCell(double value);
 Cell dateCell(const std::string& dateText);
 
+// What a kind's writer works with.
+struct TableRun {
+  const HandOverState& state;
+  const ExportRequest& request;
+  SheetWriter& sheet;
+  ExportTally& tally;
+};
+
 void writeCustomers(const HandOverState& state, const ExportRequest& request, SheetWriter& sheet,
                     ExportTally& tally);
 void writeInvoices(const HandOverState& state, const ExportRequest& request, SheetWriter& sheet,

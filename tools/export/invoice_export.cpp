@@ -39,14 +39,9 @@ std::string invoiceBytes(const InvoiceRecord& invoice) {
   return bytes;
 }
 
-struct InvoiceSheet {
-  InvoiceSheet(const HandOverState& s, const ExportRequest& r, SheetWriter& w, ExportTally& t)
-      : state(s), request(r), sheet(w), tally(t) {}
+struct InvoiceSheet : TableRun {
+  explicit InvoiceSheet(const TableRun& run) : TableRun(run) {}
 
-  const HandOverState& state;
-  const ExportRequest& request;
-  SheetWriter& sheet;
-  ExportTally& tally;
   std::vector<FieldSpec> invoiceFields = shownFields(
       InvoiceLayout::table, {InvoiceLayout::items.name, InvoiceLayout::itemReturns.name});
   std::vector<FieldSpec> itemFields = shownFields(InvoiceItemLayout::table);
@@ -111,7 +106,7 @@ struct InvoiceSheet {
 
 void writeInvoices(const HandOverState& state, const ExportRequest& request, SheetWriter& sheet,
                    ExportTally& tally) {
-  InvoiceSheet invoices{state, request, sheet, tally};
+  InvoiceSheet invoices({state, request, sheet, tally});
   invoices.header();
   for (const std::string& day : daysFrom(state, request.from, request.to)) invoices.day(day);
 }

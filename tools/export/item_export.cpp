@@ -38,17 +38,23 @@ struct ItemSheet {
   }
 };
 
-void writeMerchandise(ItemSheet& items) {
-  items.header("itemNumber");
-  LayoutFile<MerchandiseRecord> file;
-  if (!openIfPresent(file, items.state, items.state.dataDirectory + "MERCH.FIL")) return;
+// Every record of the file in the data directory, in record order; none when it is missing.
+template <class R, class Visit>
+void eachRecord(const HandOverState& state, const char* name, const Visit& visit) {
+  LayoutFile<R> file;
+  if (!openIfPresent(file, state, state.dataDirectory + name)) return;
   file.file().setReadAhead(recordsAtATime);
   int count = file.file().recordCount();
-  for (int r = 1; r <= count; ++r) {
-    MerchandiseRecord item = file.read(r);
-    if (!isEmptyCell(item) && !isBlankRecord(item.bytes()))
-      items.add(recordToItemNumber(r), item.bytes());
-  }
+  for (int r = 1; r <= count; ++r) visit(r, file.read(r));
+}
+
+void writeMerchandise(ItemSheet& items) {
+  items.header("itemNumber");
+  eachRecord<MerchandiseRecord>(items.state, "MERCH.FIL",
+                                [&](int r, const MerchandiseRecord& item) {
+                                  if (!isEmptyCell(item) && !isBlankRecord(item.bytes()))
+                                    items.add(recordToItemNumber(r), item.bytes());
+                                });
 }
 
 void writeUnits(ItemSheet& items, InventoryKind kind) {
@@ -68,14 +74,9 @@ void writeUnits(ItemSheet& items, InventoryKind kind) {
 
 void writeTitles(ItemSheet& items) {
   items.header("titleRecord");
-  LayoutFile<TitleRecord> file;
-  if (!openIfPresent(file, items.state, items.state.dataDirectory + "TITLES.FIL")) return;
-  file.file().setReadAhead(recordsAtATime);
-  int count = file.file().recordCount();
-  for (int r = 1; r <= count; ++r) {
-    TitleRecord title = file.read(r);
+  eachRecord<TitleRecord>(items.state, "TITLES.FIL", [&](int r, const TitleRecord& title) {
     if (!title.isBlank(title.titleText)) items.add(r, title.bytes());
-  }
+  });
 }
 
 }  // namespace
