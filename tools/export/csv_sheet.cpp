@@ -9,8 +9,14 @@ namespace qdn::exporting {
 
 namespace {
 
+bool needsQuotes(std::string_view text) {
+  for (char c : text)
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  return false;
+}
+
 void appendQuoted(std::string& out, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (!needsQuotes(text)) {
     out += text;
     return;
   }
@@ -79,7 +85,7 @@ class CsvSheet : public SheetWriter {
   void row(const Row& cells) override {
     line_.clear();
     for (const Cell& cell : cells) {
-      if (&cell != &cells.front()) line_ += ',';
+      if (&cell != cells.begin()) line_ += ',';
       appendField(line_, cell);
     }
     endLine();

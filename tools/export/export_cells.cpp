@@ -98,11 +98,16 @@ Cell Cell::ofDate(int year, int month, int day) {
   return cell;
 }
 
-// Printable ASCII is the same in both; only the other codes need the table.
 std::string utf8Of(std::string_view cp437) {
-  std::string_view text = trimmedView(cp437);
   std::string out;
-  out.reserve(text.size());
+  utf8Into(out, cp437);
+  return out;
+}
+
+// Printable ASCII is the same in both; only the other codes need the table.
+void utf8Into(std::string& out, std::string_view cp437) {
+  std::string_view text = trimmedView(cp437);
+  out.clear();
   std::size_t plain = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     auto code = static_cast<std::uint8_t>(text[i]);
@@ -112,7 +117,24 @@ std::string utf8Of(std::string_view cp437) {
     plain = i + 1;
   }
   out.append(text.substr(plain));
-  return out;
+}
+
+void Cell::setNumber(double value, int places) {
+  type = CellType::number;
+  number = value;
+  decimals = places;
+}
+
+void Cell::setDate(int y, int m, int d) {
+  type = CellType::date;
+  year = y;
+  month = m;
+  day = d;
+}
+
+void Cell::setTextOf(std::string_view cp437) {
+  utf8Into(text, cp437);
+  type = text.empty() ? CellType::empty : CellType::text;
 }
 
 // Digits with at most one point and no more than 15 of them: the digits as a whole number
@@ -174,15 +196,21 @@ int decimalsOf(FieldKind kind) {
 }
 
 Cell cellOf(std::string_view bytes, FieldKind kind, bool& damaged) {
+  Cell cell;
+  setCell(cell, bytes, kind, damaged);
+  return cell;
+}
+
+void setCell(Cell& cell, std::string_view bytes, FieldKind kind, bool& damaged) {
   damaged = false;
   std::string_view value = trimmedView(bytes);
-  if (value.empty()) return {};
+  if (value.empty()) return cell.setEmpty();
   switch (kind) {
-    case FieldKind::text: return Cell::ofText(utf8Of(value));
+    case FieldKind::text: return cell.setTextOf(value);
     case FieldKind::date: {
-      if (isZeroDate(value)) return {};
+      if (isZeroDate(value)) return cell.setEmpty();
       int year = 0, month = 0, day = 0;
-      if (readDate(value, year, month, day)) return Cell::ofDate(year, month, day);
+      if (readDate(value, year, month, day)) return cell.setDate(year, month, day);
       break;
     }
     default: {
@@ -192,13 +220,13 @@ Cell cellOf(std::string_view bytes, FieldKind kind, bool& damaged) {
         if (number == 0) number = 0;  // no "-0.00"
         // A count written with a fraction keeps it: rounding would change the data.
         bool whole = number == std::floor(number);
-        return Cell::ofNumber(number, whole || kind == FieldKind::money ? decimalsOf(kind) : -1);
+        return cell.setNumber(number, whole || kind == FieldKind::money ? decimalsOf(kind) : -1);
       }
       break;
     }
   }
   damaged = true;
-  return Cell::ofText(utf8Of(value));
+  cell.setTextOf(value);
 }
 
 }  // namespace qdn::exporting

@@ -23,10 +23,19 @@ struct Cell {
   static Cell ofText(std::string utf8);
   static Cell ofNumber(double value, int decimals);
   static Cell ofDate(int year, int month, int day);
+
+  // The same in place, the text's storage kept.
+  void setEmpty() { type = CellType::empty; }
+  void setNumber(double value, int places);
+  void setDate(int y, int m, int d);
+  // Code page 437 bytes as a text cell in UTF-8 (empty when there are none).
+  void setTextOf(std::string_view cp437);
 };
 
 // Code page 437 bytes as UTF-8, blanks at both ends dropped; a zero byte counts as a blank.
 std::string utf8Of(std::string_view cp437);
+// The same into out, replacing what it held.
+void utf8Into(std::string& out, std::string_view cp437);
 
 // The number the whole text (blanks around it dropped) is written as: a sign, digits with one
 // optional decimal point, an optional exponent. Nothing else reads as a number here.
@@ -39,6 +48,8 @@ bool readDate(std::string_view text, int& year, int& month, int& day);
 // the cell then holds the trimmed text. A blank field, and a date of zeros ("00-00-0000", an
 // item not yet back), is an empty cell.
 Cell cellOf(std::string_view bytes, FieldKind kind, bool& damaged);
+// The same into a cell, its text's storage kept.
+void setCell(Cell& cell, std::string_view bytes, FieldKind kind, bool& damaged);
 
 // The decimals a kind is shown with: 2 money, 0 a count or option, -1 any other.
 int decimalsOf(FieldKind kind);

@@ -61,14 +61,17 @@ void addCells(Row& row, const FieldSpec& field, std::string_view recordBytes,
   std::string_view bytes = recordBytes.substr(static_cast<std::size_t>(field.offset),
                                               static_cast<std::size_t>(field.width));
   bool damaged = false;
-  Cell cell = cellOf(bytes, field.kind, damaged);
+  Cell& cell = row.add();
+  setCell(cell, bytes, field.kind, damaged);
   if (damaged) ++damage.values;
-  bool listed = field.kind == FieldKind::option && cell.type == CellType::number;
-  row.push_back(std::move(cell));
   if (field.kind != FieldKind::option) return;
-  row.push_back(listed
-                    ? Cell::ofText(utf8Of(optionEntry(state, field.optionList, row.back().number)))
-                    : Cell{});
+  bool listed = cell.type == CellType::number;
+  double number = cell.number;
+  Cell& entry = row.add();
+  if (listed)
+    entry.setTextOf(optionEntry(state, field.optionList, number));
+  else
+    entry.setEmpty();
 }
 
 void addCells(Row& row, std::span<const FieldSpec> fields, std::string_view recordBytes,

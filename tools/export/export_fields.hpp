@@ -22,7 +22,28 @@ struct Column {
   int width = 10;  // characters
 };
 
-using Row = std::vector<Cell>;
+// The cells of one row. Clearing keeps the cells and their texts' storage, so that the rows of
+// a long run reuse them instead of allocating anew for every value.
+class Row {
+ public:
+  void clear() { size_ = 0; }
+  // The next cell, holding whatever it held before: set it whole.
+  Cell& add() {
+    if (size_ == cells_.size()) cells_.emplace_back();
+    return cells_[size_++];
+  }
+  void push_back(const Cell& cell) { add() = cell; }
+
+  std::size_t size() const { return size_; }
+  const Cell& operator[](std::size_t i) const { return cells_[i]; }
+  const Cell& back() const { return cells_[size_ - 1]; }
+  const Cell* begin() const { return cells_.data(); }
+  const Cell* end() const { return cells_.data() + size_; }
+
+ private:
+  std::vector<Cell> cells_;
+  std::size_t size_ = 0;
+};
 
 // The layout's name of a field: name, or name with its run index.
 std::string columnName(const FieldSpec& field);
