@@ -162,6 +162,12 @@ def main():
         problem("xlsx header", f"{names} != {header}")
     if not all(c.font.b for c in sheet_rows[0]):
         problem("xlsx header", "not bold")
+    # Widths from the layout: the street's 30 characters, a date's 10.
+    for name, least in (("street", 30), ("date", 10), ("dueDate", 10)):
+        if name in header:
+            letter = openpyxl.utils.get_column_letter(header.index(name) + 1)
+            if sheet.column_dimensions[letter].width < least:
+                problem("xlsx", f"{name} is {sheet.column_dimensions[letter].width} wide")
     if len(sheet_rows) - 1 != len(rows):
         problem("xlsx", f"{len(sheet_rows) - 1} rows, the records give {len(rows)}")
     for r, (xrow, row) in enumerate(zip(sheet_rows[1:], rows), start=2):

@@ -31,8 +31,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "qdn-export: %s\n", line.c_str());
     return 0;
   } catch (const ProgramError& failure) {
-    std::fprintf(stderr, "qdn-export: %s\n",
-                 errorMessage(failure.number(), failure.fileName()).c_str());
+    // The error screen's line, without the blanks that place it there.
+    std::string message = errorMessage(failure.number(), failure.fileName());
+    message.erase(0, message.find_first_not_of(' '));
+    message.erase(message.find_last_not_of(' ') + 1);
+    std::fprintf(stderr, "qdn-export: %s\n", message.c_str());
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "qdn-export: %s\n", failure.what());
   }
