@@ -1,0 +1,97 @@
+// The item files and the day logs of the demo store exported and read back by the independent
+// readers, every value against the record readers: merchandise and misc. items (money, counts,
+// options with their entries, a date the demo damaged on purpose) and a fortnight of day logs.
+#include <gtest/gtest.h>
+
+#include "export/export_fixture.hpp"
+#include "export/read_back.hpp"
+#include "platform/line_file.hpp"
+#include "records/inventory_records.hpp"
+#include "records/invoice_record.hpp"
+#include "records/merchandise_record.hpp"
+#include "tools/export/log_fields.hpp"
+
+namespace qdn::exporting::testing {
+namespace {
+
+// Both files of one request, and their rows against the expected ones.
+void exportAndReadBack(const DemoExport& demo, ExportRequest request, const Expected& expected) {
+  ExportResult csv = demo.run(request, "sheet.csv");
+  request.format = SheetFormat::xlsx;
+  ExportResult xlsx = demo.run(request, "sheet.xlsx");
+  EXPECT_EQ(csv.tally.rows, static_cast<long long>(expected.rows.size()));
+  EXPECT_EQ(xlsx.tally.rows, csv.tally.rows);
+  expectReadBack(demo, expected.json() + "}", csv.path, xlsx.path);
+}
+
+std::string rowOf(const DemoExport& demo, int number, std::span<const FieldSpec> fields,
+                  const std::string& bytes) {
+  std::string row = "[" + countCell(number);
+  for (const FieldSpec& f : fields) row += "," + expectedCell(demo.state, f, bytes);
+  return row + "]";
+}
+
+TEST(ExportItemsRoundTrip, MerchandiseReadsBackAsTheRecordReadersGiveIt) {
+  DemoExport demo;
+  Expected expected;
+  expected.header = {"itemNumber"};
+  std::vector<FieldSpec> fields = shownFields(MerchandiseLayout::table);
+  expected.addColumns(fields);
+  MerchandiseFile file;
+  file.openMerchandiseFile(demo.state);
+  for (int r = 1; r <= file.file().recordCount(); ++r) {
+    MerchandiseRecord item = file.readMerchandise(r);
+    if (!isEmptyCell(item)) expected.rows.push_back(rowOf(demo, r + 18000, fields, item.bytes()));
+  }
+  ASSERT_GT(expected.rows.size(), 10u);
+  ExportRequest request;
+  request.kind = ExportKind::merchandise;
+  exportAndReadBack(demo, request, expected);
+}
+
+TEST(ExportItemsRoundTrip, MiscItemsReadBackWithTheirOptionsAndTheirDamagedDate) {
+  DemoExport demo;
+  Expected expected;
+  expected.header = {"itemNumber"};
+  std::vector<FieldSpec> fields = shownFields(MiscItemRecord::table);
+  expected.addColumns(fields);
+  InventoryFile file;
+  file.openInventoryFile(demo.state, InventoryKind::miscItems);
+  for (int r = 1; r <= file.recordCount(); ++r) {
+    InventoryRecord unit = file.readInventoryRecord(r);
+    if (!isEmptyCell(unit) && !isBlank(unit.bytes()))
+      expected.rows.push_back(rowOf(demo, r + 500, fields, unit.bytes()));
+  }
+  ASSERT_GT(expected.rows.size(), 10u);
+  ExportRequest request;
+  request.kind = ExportKind::misc;
+  ExportResult counted = demo.run(request, "counted.csv");
+  EXPECT_GT(counted.tally.damage.values, 0) << "the demo damages one misc. item's date";
+  exportAndReadBack(demo, request, expected);
+}
+
+TEST(ExportItemsRoundTrip, DayLogsReadBackLineByLine) {
+  DemoExport demo;
+  Expected expected;
+  expected.header = {"date"};
+  for (const LogField& field : logFields) expected.header.emplace_back(field.label);
+  ExportRequest request;
+  request.kind = ExportKind::logs;
+  request.from = "12-20-2026";
+  request.to = demo.today();
+  for (std::string day : {"12-31-2026", "01-01-2027", "01-02-2027", "01-03-2027"}) {
+    std::vector<std::string> lines =
+        platform::readLines(dayFileName(demo.data.prefix(), day, ".LOG"));
+    ASSERT_EQ(lines.size(), 50u) << day;
+    std::string row = "[{\"k\":\"date\",\"raw\":\"" + hexOf(day) + "\"}";
+    for (std::size_t i = 0; i < logFields.size(); ++i) {
+      FieldSpec line{"", 0, 0, static_cast<int>(lines[i].size()), logFields[i].kind};
+      row += "," + expectedCell(demo.state, line, lines[i]);
+    }
+    expected.rows.push_back(row + "]");
+  }
+  exportAndReadBack(demo, request, expected);
+}
+
+}  // namespace
+}  // namespace qdn::exporting::testing
