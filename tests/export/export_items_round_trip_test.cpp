@@ -31,12 +31,18 @@ std::string rowOf(const DemoExport& demo, int number, std::span<const FieldSpec>
   return row + "]";
 }
 
-TEST(ExportItemsRoundTrip, MerchandiseReadsBackAsTheRecordReadersGiveIt) {
-  DemoExport demo;
+// The columns of an item sheet: the item's number, then its fields.
+Expected itemColumns(std::span<const FieldSpec> fields) {
   Expected expected;
   expected.header = {"itemNumber"};
-  std::vector<FieldSpec> fields = shownFields(MerchandiseLayout::table);
   expected.addColumns(fields);
+  return expected;
+}
+
+TEST(ExportItemsRoundTrip, MerchandiseReadsBackAsTheRecordReadersGiveIt) {
+  DemoExport demo;
+  std::vector<FieldSpec> fields = shownFields(MerchandiseLayout::table);
+  Expected expected = itemColumns(fields);
   MerchandiseFile file;
   file.openMerchandiseFile(demo.state);
   for (int r = 1; r <= file.file().recordCount(); ++r) {
@@ -51,10 +57,8 @@ TEST(ExportItemsRoundTrip, MerchandiseReadsBackAsTheRecordReadersGiveIt) {
 
 TEST(ExportItemsRoundTrip, MiscItemsReadBackWithTheirOptionsAndTheirDamagedDate) {
   DemoExport demo;
-  Expected expected;
-  expected.header = {"itemNumber"};
   std::vector<FieldSpec> fields = shownFields(MiscItemRecord::table);
-  expected.addColumns(fields);
+  Expected expected = itemColumns(fields);
   InventoryFile file;
   file.openInventoryFile(demo.state, InventoryKind::miscItems);
   for (int r = 1; r <= file.recordCount(); ++r) {
