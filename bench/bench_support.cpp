@@ -1,11 +1,13 @@
 // What the benches share: timing, medians and shell commands.
 #include "bench_support.hpp"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 namespace qdn::bench {
@@ -98,6 +100,18 @@ std::vector<std::string> customerFiles(const std::string& data) {
 std::string mkdemoFullCommand(const char* argv0, const std::string& directory) {
   const std::string mkdemo = (fs::path(argv0).parent_path() / "mkdemo").string();
   return shellQuoted(mkdemo) + " " + shellQuoted(directory) + " --scale full --seed 1";
+}
+
+long statusKilobytes(const std::string& name) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(name + ":", 0) == 0) return std::atol(line.c_str() + name.size() + 1);
+  return -1;
+}
+
+void resetPeak() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 }  // namespace qdn::bench

@@ -97,6 +97,12 @@ PassRun counted(PassRun run, int selected, const BenchPlatform& headless);
 PassRun timeSteps(Clock::time_point start, const std::function<void()>& select,
                   const std::function<bool()>& sort, const std::function<void()>& print);
 
+// VmHWM (the peak) or VmRSS (the present size) of this process in kB.
+long statusKilobytes(const std::string& name);
+// Gives the heap freed so far back to the system, so that what a run allocates shows as
+// growth, then resets the peak to the present size (Linux 4.0 and later).
+void resetPeak();
+
 // CUSTA-n.FIL and CUSTB-n.FIL of the four stores.
 std::vector<std::string> customerFiles(const std::string& data);
 // A demo store of the bench day written into directory; its path with the closing slash.

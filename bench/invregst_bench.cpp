@@ -31,20 +31,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* dayFile = "06-15-90.INV";
 
-// VmHWM or VmRSS of this process in kB.
-long statusKilobytes(const std::string& name) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind(name + ":", 0) == 0) return std::atol(line.c_str() + name.size() + 1);
-  return -1;
-}
-// Gives the heap the store writer freed back to the system, so that what a run allocates shows
-// as growth, then resets the peak to the present size (Linux 4.0 and later).
-void resetPeak() {
-  malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 // The user of the register types nothing while it prints; the screen view is told how many
 // prompts to answer with Enter before Esc.
 struct BenchProgram {

@@ -45,7 +45,15 @@ CharacterCheck checkNumber(const FieldRequest& request, EntrySoFar entry, std::u
   return check;
 }
 
+// Whether the capital is one of the letters the menu offers besides its digits.
+bool isOfferedLetter(const FieldRequest& request, std::uint8_t capital) {
+  return capital >= 'A' && capital <= 'Z' &&
+         request.choiceLetters.find(static_cast<char>(capital)) != Text::npos;
+}
+
 CharacterCheck checkChoice(const FieldRequest& request, EntrySoFar entry, std::uint8_t c) {
+  auto capital = static_cast<std::uint8_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  if (isOfferedLetter(request, capital)) return {CharacterVerdict::chosen, capital};
   if (c < '1' || c > '9') return {CharacterVerdict::refused, c};
   if (valueWith(entry.fieldText, c) > request.fieldMax) return {CharacterVerdict::tooLarge, c};
   return {CharacterVerdict::chosen, c};

@@ -31,6 +31,7 @@ struct StationSettings {
   std::array<Text, 5> driveDirectories{};  // A..E, each "" (no directory) or ending in "/"
   double previewLeftMargin = 0.25;         // inches: the preview printer's calibration
   double previewTopOfForm = 0;
+  Text exportDirectory;  // where the menu's exports go, ending in "/"
 
   bool operator==(const StationSettings&) const = default;
 };

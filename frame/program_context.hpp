@@ -39,6 +39,7 @@ struct FieldRequest {
   int escapeAction = 0;  // 0: Esc is an ordinary character
   Integer quoteToApostrophe = 0;
   int trailClear = 0;
+  Text choiceLetters;  // type 6: capital letters chosen besides the digits ("E"), either case
 };
 
 // What editField leaves.

@@ -114,7 +114,7 @@ void storeDrive(Settings& settings, const Value& value) {
   settings.driveDirectories[k] = value.directory();
 }
 
-constexpr std::array<Option, 21> options{{
+constexpr std::array<Option, 22> options{{
     {"data_directory", [](Settings& s, const Value& v) { s.dataDirectory = v.directory(); }},
     {"program_directory", [](Settings& s, const Value& v) { s.programDirectory = v.directory(); }},
     {"sort_directory", [](Settings& s, const Value& v) { s.sortDirectory = v.directory(); }},
@@ -129,10 +129,8 @@ constexpr std::array<Option, 21> options{{
        s.displayType = v.choice("colour", "monochrome") == "colour" ? colourDisplay
                                                                      : monochromeDisplay;
      }},
-    {"sound",
-     [](Settings& s, const Value& v) {
-       s.soundSetting = v.choice("on", "off") == "off" ? "OFF" : "";
-     }},
+    {"sound", [](Settings& s,
+                 const Value& v) { s.soundSetting = v.choice("on", "off") == "off" ? "OFF" : ""; }},
     {"printer", [](Settings& s, const Value& v) { s.printerDestination = v.printer(); }},
     {"printer_codes",
      [](Settings& s, const Value& v) { s.printerCodes = v.choice("standard", "second"); }},
@@ -157,6 +155,7 @@ constexpr std::array<Option, 21> options{{
      [](Settings& s, const Value& v) { s.previewLeftMargin = v.inches(0, 2, "0 to 2"); }},
     {"preview_top_of_form",
      [](Settings& s, const Value& v) { s.previewTopOfForm = v.inches(0, 1, "0 to 1"); }},
+    {"export_directory", [](Settings& s, const Value& v) { s.exportDirectory = v.directory(); }},
     {"drive_a", storeDrive<0>},
     {"drive_b", storeDrive<1>},
     {"drive_c", storeDrive<2>},
@@ -244,6 +243,8 @@ HandOverState stationState(const Settings& settings) {
   state.station.driveDirectories = settings.driveDirectories;
   state.station.previewLeftMargin = settings.previewLeftMargin;
   state.station.previewTopOfForm = settings.previewTopOfForm;
+  state.station.exportDirectory =
+      settings.exportDirectory.value_or(settings.dataDirectory + "EXPORT/");
   state.passwordLevel = settings.passwordLevel;
   return state;
 }

@@ -37,6 +37,7 @@ struct Settings {
   // paper's edges: set to match the station's real printer.
   double previewLeftMargin = 0.25;
   double previewTopOfForm = 0;
+  std::optional<std::string> exportDirectory;  // the menu's exports; else dataDirectory + "EXPORT/"
 };
 
 // Reads a settings file; unknown names and malformed lines throw std::invalid_argument naming

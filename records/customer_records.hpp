@@ -8,6 +8,7 @@
 
 #include "frame/keys_file.hpp"
 #include "records/layout_file.hpp"
+#include "records/option_lists.hpp"
 #include "records/record_layout.hpp"
 
 namespace qdn {
@@ -18,16 +19,16 @@ struct CustomerAddressLayout {
   static constexpr Field<L> lastName{"lastName", 0, 12};
   // The five card holders: first name and birth date of holder k (1..5).
   static constexpr FieldRun<L, 5> firstName{"firstName", 12, 10, 20};
-  static constexpr FieldRun<L, 5> birthDate{"birthDate", 22, 10, 20};
+  static constexpr FieldRun<L, 5> birthDate{"birthDate", 22, 10, 20, FieldKind::date};
   static constexpr Field<L> firstName1 = firstName[1], firstName2 = firstName[2],
                             firstName3 = firstName[3], firstName4 = firstName[4],
                             firstName5 = firstName[5];
   static constexpr Field<L> birthDate1 = birthDate[1], birthDate2 = birthDate[2],
                             birthDate3 = birthDate[3], birthDate4 = birthDate[4],
                             birthDate5 = birthDate[5];
-  static constexpr Field<L> anniversaryDate{"anniversaryDate", 112, 10};
+  static constexpr Field<L> anniversaryDate{"anniversaryDate", 112, 10, FieldKind::date};
   static constexpr Field<L> street{"street", 122, 30};
-  static constexpr Field<L> cityCode{"cityCode", 152, 2};
+  static constexpr Field<L> cityCode{"cityCode", 152, 2, FieldKind::option, OptionList::cities};
   static constexpr Field<L> state{"state", 154, 2};
   static constexpr Field<L> zipCode{"zipCode", 156, 10};
   static constexpr Field<L> homePhone{"homePhone", 166, 12};
@@ -44,23 +45,23 @@ struct CustomerAccountLayout {
   using L = CustomerAccountLayout;
   static constexpr int length = 336;
   static constexpr Field<L> ownsPlayer{"ownsPlayer", 0, 1};
-  static constexpr Field<L> firstVisitDate{"firstVisitDate", 41, 10};
-  static constexpr Field<L> lastVisitDate{"lastVisitDate", 51, 10};
+  static constexpr Field<L> firstVisitDate{"firstVisitDate", 41, 10, FieldKind::date};
+  static constexpr Field<L> lastVisitDate{"lastVisitDate", 51, 10, FieldKind::date};
   static constexpr Field<L> memberFlag{"memberFlag", 61, 1};
-  static constexpr Field<L> joinDate{"joinDate", 62, 10};
-  static constexpr Field<L> expiryDate{"expiryDate", 72, 10};
-  static constexpr Field<L> lateInvoiceCount{"lateInvoiceCount", 82, 2};
-  static constexpr Field<L> lateInvoiceHours{"lateInvoiceHours", 84, 3};
-  static constexpr Field<L> lateFeesCharged{"lateFeesCharged", 87, 6};
-  static constexpr Field<L> membershipFeesCharged{"membershipFeesCharged", 93, 6};
-  static constexpr Field<L> movieCredits{"movieCredits", 99, 2};
-  static constexpr Field<L> accountCharges{"accountCharges", 101, 7};
-  static constexpr Field<L> lateFeesDue{"lateFeesDue", 108, 7};
-  static constexpr Field<L> depositsOnFile{"depositsOnFile", 115, 7};
+  static constexpr Field<L> joinDate{"joinDate", 62, 10, FieldKind::date};
+  static constexpr Field<L> expiryDate{"expiryDate", 72, 10, FieldKind::date};
+  static constexpr Field<L> lateInvoiceCount{"lateInvoiceCount", 82, 2, FieldKind::count};
+  static constexpr Field<L> lateInvoiceHours{"lateInvoiceHours", 84, 3, FieldKind::count};
+  static constexpr Field<L> lateFeesCharged{"lateFeesCharged", 87, 6, FieldKind::money};
+  static constexpr Field<L> membershipFeesCharged{"membershipFeesCharged", 93, 6, FieldKind::money};
+  static constexpr Field<L> movieCredits{"movieCredits", 99, 2, FieldKind::count};
+  static constexpr Field<L> accountCharges{"accountCharges", 101, 7, FieldKind::money};
+  static constexpr Field<L> lateFeesDue{"lateFeesDue", 108, 7, FieldKind::money};
+  static constexpr Field<L> depositsOnFile{"depositsOnFile", 115, 7, FieldKind::money};
   // By period: movieRents[Period::B].
-  static constexpr FieldRun<L, 3> movieRents{"movieRents", 129, 3};
-  static constexpr FieldRun<L, 3> playerRents{"playerRents", 138, 3};
-  static constexpr FieldRun<L, 3> dollarsSpent{"dollarsSpent", 147, 7};
+  static constexpr FieldRun<L, 3> movieRents{"movieRents", 129, 3, 0, FieldKind::count};
+  static constexpr FieldRun<L, 3> playerRents{"playerRents", 138, 3, 0, FieldKind::count};
+  static constexpr FieldRun<L, 3> dollarsSpent{"dollarsSpent", 147, 7, 0, FieldKind::money};
 
   static constexpr auto table =
       tableOf(ownsPlayer, keptField(1, 10), keptField(11, 30), firstVisitDate, lastVisitDate,

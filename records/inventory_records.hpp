@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "frame/keys_file.hpp"
+#include "records/option_lists.hpp"
 #include "records/record_layout.hpp"
 
 namespace qdn {
@@ -27,6 +28,8 @@ struct UnitField {
   int miscOffset = absent;
   int width = 0;
   int index = 0;
+  FieldKind fieldKind = FieldKind::text;
+  int optionList = 0;  // kind option: the list of optionText
 
   constexpr bool isFieldOf(InventoryKind kind) const { return offsetIn(kind) != absent; }
   constexpr int offsetIn(InventoryKind kind) const {
@@ -34,7 +37,7 @@ struct UnitField {
   }
   constexpr FieldSpec in(InventoryKind kind) const {
     if (!isFieldOf(kind)) throw std::invalid_argument(std::string(name) + " is no field here");
-    return {name, index, offsetIn(kind), width};
+    return {name, index, offsetIn(kind), width, fieldKind, optionList};
   }
 };
 
@@ -42,6 +45,10 @@ struct UnitField {
 inline constexpr int miscShift = 4;
 constexpr UnitField sharedField(std::string_view name, int playerOffset, int width, int index = 0) {
   return {name, playerOffset, playerOffset + miscShift, width, index};
+}
+constexpr UnitField sharedField(std::string_view name, int playerOffset, int width, FieldKind kind,
+                                int list = 0) {
+  return {name, playerOffset, playerOffset + miscShift, width, 0, kind, list};
 }
 
 // N shared fields of one name, entry i (1..N) at playerOffset + (i - 1) * stride.
@@ -51,10 +58,14 @@ struct UnitFieldRun {
   int playerOffset = 0;
   int width = 0;
   int stride = 0;  // 0: the width
+  FieldKind kind = FieldKind::text;
 
   constexpr UnitField operator[](int i) const {
     if (i < 1 || i > N) throw std::out_of_range("no such entry of " + std::string(name));
-    return sharedField(name, playerOffset + (i - 1) * (stride == 0 ? width : stride), width, i);
+    UnitField entry =
+        sharedField(name, playerOffset + (i - 1) * (stride == 0 ? width : stride), width, i);
+    entry.fieldKind = kind;
+    return entry;
   }
   constexpr UnitField operator[](Period period) const requires(N == 3) {
     return (*this)[periodIndex(period)];
@@ -80,24 +91,30 @@ struct InventoryFields {
   static constexpr UnitField serialNumber{"serialNumber", 20, UnitField::absent, 20};
   static constexpr UnitField notes{"notes", UnitField::absent, 20, 20};
   // Option number of list 5; "XX" marks an empty player cell.
-  static constexpr UnitField playerType{"playerType", 40, UnitField::absent, 2};
+  static constexpr UnitField playerType{
+      "playerType", 40, UnitField::absent, 2, 0, FieldKind::option, OptionList::playerTypes};
   static constexpr UnitField rentalPriceCode{"rentalPriceCode", 42, 40, 1};
-  static constexpr UnitField flatRentalPrice{"flatRentalPrice", UnitField::absent, 41, 6};
+  static constexpr UnitField flatRentalPrice{"flatRentalPrice", UnitField::absent, 41, 6, 0,
+                                             FieldKind::money};
   // Option number of list 4; "XX" marks an empty misc. item cell.
-  static constexpr UnitField purchaseLocation{"purchaseLocation", 43, 47, 2};
-  static constexpr UnitField purchaseDate = sharedField("purchaseDate", 45, 10);
-  static constexpr UnitField purchasePrice = sharedField("purchasePrice", 55, 7);
-  static constexpr UnitField retailPrice = sharedField("retailPrice", 62, 7);
-  static constexpr UnitField depreciationMethod = sharedField("depreciationMethod", 69, 1);
-  static constexpr UnitField salePrice = sharedField("salePrice", 70, 7);
-  static constexpr UnitField lowerLimitPrice = sharedField("lowerLimitPrice", 77, 7);
+  static constexpr UnitField purchaseLocation{
+      "purchaseLocation", 43, 47, 2, 0, FieldKind::option, OptionList::purchaseLocations};
+  static constexpr UnitField purchaseDate = sharedField("purchaseDate", 45, 10, FieldKind::date);
+  static constexpr UnitField purchasePrice = sharedField("purchasePrice", 55, 7, FieldKind::money);
+  static constexpr UnitField retailPrice = sharedField("retailPrice", 62, 7, FieldKind::money);
+  static constexpr UnitField depreciationMethod =
+      sharedField("depreciationMethod", 69, 1, FieldKind::option, OptionList::depreciationMethods);
+  static constexpr UnitField salePrice = sharedField("salePrice", 70, 7, FieldKind::money);
+  static constexpr UnitField lowerLimitPrice =
+      sharedField("lowerLimitPrice", 77, 7, FieldKind::money);
   static constexpr UnitField comments = sharedField("comments", 84, 20);
   static constexpr RepairNotes repair{};
   // I in, O out, S sold, D damaged, 1..9 at that store.
   static constexpr UnitField status = sharedField("status", 215, 1);
-  static constexpr UnitField lastRentDate = sharedField("lastRentDate", 254, 10);
-  static constexpr UnitFieldRun<3> timesRented{"timesRented", 282, 3};
-  static constexpr UnitFieldRun<3> dollarsGenerated{"dollarsGenerated", 291, 7};
+  static constexpr UnitField lastRentDate = sharedField("lastRentDate", 254, 10, FieldKind::date);
+  static constexpr UnitFieldRun<3> timesRented{"timesRented", 282, 3, 0, FieldKind::count};
+  static constexpr UnitFieldRun<3> dollarsGenerated{"dollarsGenerated", 291, 7, 0,
+                                                    FieldKind::money};
 };
 
 // The layout table of one kind: the fields it has, in record order.

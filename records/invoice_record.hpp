@@ -17,16 +17,16 @@ namespace qdn {
 struct InvoiceItemLayout {
   using L = InvoiceItemLayout;
   static constexpr int length = 39;
-  static constexpr Field<L> itemNumber{"itemNumber", 0, 5};
+  static constexpr Field<L> itemNumber{"itemNumber", 0, 5, FieldKind::count};
   // R rental, S sale, C credit; for merchandise a digit, the quantity sold.
   static constexpr Field<L> itemKind{"itemKind", 5, 1};
-  static constexpr Field<L> itemCharge{"itemCharge", 8, 7};
-  static constexpr Field<L> dueDate{"dueDate", 15, 10};
+  static constexpr Field<L> itemCharge{"itemCharge", 8, 7, FieldKind::money};
+  static constexpr Field<L> dueDate{"dueDate", 15, 10, FieldKind::date};
   static constexpr Field<L> dueTime{"dueTime", 25, 5};
   static constexpr Field<L> dueAmPm{"dueAmPm", 30, 1};
   // I in, O out, o being sold, i sold.
   static constexpr Field<L> itemState{"itemState", 31, 1};
-  static constexpr Field<L> itemCost{"itemCost", 32, 7};
+  static constexpr Field<L> itemCost{"itemCost", 32, 7, FieldKind::money};
 
   static constexpr auto table = tableOf(itemNumber, itemKind, keptField(6, 2), itemCharge, dueDate,
                                         dueTime, dueAmPm, itemState, itemCost);
@@ -35,16 +35,16 @@ struct InvoiceItemLayout {
 struct ItemReturnLayout {
   using L = ItemReturnLayout;
   static constexpr int length = 52;
-  static constexpr Field<L> returnCashier{"returnCashier", 0, 2};
-  static constexpr Field<L> returnTerminal{"returnTerminal", 2, 1};
-  static constexpr Field<L> returnDate{"returnDate", 3, 10};
+  static constexpr Field<L> returnCashier{"returnCashier", 0, 2, FieldKind::count};
+  static constexpr Field<L> returnTerminal{"returnTerminal", 2, 1, FieldKind::count};
+  static constexpr Field<L> returnDate{"returnDate", 3, 10, FieldKind::date};
   static constexpr Field<L> returnTime{"returnTime", 13, 5};
   static constexpr Field<L> returnAmPm{"returnAmPm", 18, 1};
-  static constexpr Field<L> returnTax{"returnTax", 19, 5};
-  static constexpr Field<L> returnFees{"returnFees", 24, 7};
-  static constexpr Field<L> returnCashIn{"returnCashIn", 31, 7};
-  static constexpr Field<L> returnCashOut{"returnCashOut", 38, 7};
-  static constexpr Field<L> returnDeposit{"returnDeposit", 45, 7};
+  static constexpr Field<L> returnTax{"returnTax", 19, 5, FieldKind::money};
+  static constexpr Field<L> returnFees{"returnFees", 24, 7, FieldKind::money};
+  static constexpr Field<L> returnCashIn{"returnCashIn", 31, 7, FieldKind::money};
+  static constexpr Field<L> returnCashOut{"returnCashOut", 38, 7, FieldKind::money};
+  static constexpr Field<L> returnDeposit{"returnDeposit", 45, 7, FieldKind::money};
 
   static constexpr auto table =
       tableOf(returnCashier, returnTerminal, returnDate, returnTime, returnAmPm, returnTax,
@@ -62,25 +62,27 @@ struct InvoiceLayout {
   static constexpr int length = 1112;
   static constexpr Field<L> cashierCode{"cashierCode", 0, 3};
   static constexpr Field<L> salespersonCode{"salespersonCode", 3, 3};
-  static constexpr Field<L> customerStore{"customerStore", 6, 1};
-  static constexpr Field<L> customerNumber{"customerNumber", 7, 4};  // "XXXX": no customer
-  static constexpr Field<L> membershipFee{"membershipFee", 11, 7};
+  static constexpr Field<L> customerStore{"customerStore", 6, 1, FieldKind::count};
+  static constexpr Field<L> customerNumber{"customerNumber", 7, 4,
+                                           FieldKind::count};  // "XXXX": no customer
+  static constexpr Field<L> membershipFee{"membershipFee", 11, 7, FieldKind::money};
   static constexpr Field<L> invoiceTime{"invoiceTime", 19, 5};
   static constexpr Field<L> invoiceAmPm{"invoiceAmPm", 24, 6};
   static constexpr Field<L> invoiceStatus{"invoiceStatus", 30, 2};
   static constexpr FieldRun<L, invoiceSlots> items{"items", 32, InvoiceItemLayout::length};
   // Category 1 is the late fee; 2 to 5 are named by companyText 42 to 45.
-  static constexpr FieldRun<L, 5> chargeAmount{"chargeAmount", 422, 7};
+  static constexpr FieldRun<L, 5> chargeAmount{"chargeAmount", 422, 7, 0, FieldKind::money};
   static constexpr FieldRun<L, 2> extraChargeName{"extraChargeName", 457, 20};
-  static constexpr FieldRun<L, 2> extraChargeAmount{"extraChargeAmount", 497, 7};
-  static constexpr Field<L> accountPayment{"accountPayment", 511, 7};
-  static constexpr Field<L> lateFeePayment{"lateFeePayment", 518, 7};
-  static constexpr Field<L> depositReceived{"depositReceived", 525, 7};
-  static constexpr Field<L> rentalTotal{"rentalTotal", 532, 7};
-  static constexpr Field<L> salesTotal{"salesTotal", 539, 7};
-  static constexpr Field<L> chargesTotal{"chargesTotal", 546, 7};
-  static constexpr Field<L> salesTax{"salesTax", 553, 7};
-  static constexpr Field<L> itemCount{"itemCount", 567, 2};
+  static constexpr FieldRun<L, 2> extraChargeAmount{"extraChargeAmount", 497, 7, 0,
+                                                    FieldKind::money};
+  static constexpr Field<L> accountPayment{"accountPayment", 511, 7, FieldKind::money};
+  static constexpr Field<L> lateFeePayment{"lateFeePayment", 518, 7, FieldKind::money};
+  static constexpr Field<L> depositReceived{"depositReceived", 525, 7, FieldKind::money};
+  static constexpr Field<L> rentalTotal{"rentalTotal", 532, 7, FieldKind::money};
+  static constexpr Field<L> salesTotal{"salesTotal", 539, 7, FieldKind::money};
+  static constexpr Field<L> chargesTotal{"chargesTotal", 546, 7, FieldKind::money};
+  static constexpr Field<L> salesTax{"salesTax", 553, 7, FieldKind::money};
+  static constexpr Field<L> itemCount{"itemCount", 567, 2, FieldKind::count};
   static constexpr Field<L> paymentInfo{"paymentInfo", 569, 13};
   static constexpr Field<L> terminalNumber{"terminalNumber", 582, 1};
   static constexpr Field<L> taxFlags{"taxFlags", 583, 7};

@@ -22,24 +22,24 @@ struct MerchandiseLayout {
   static constexpr Field<L> costingMethod{"costingMethod", 53, 1};
   static constexpr Field<L> vendor1{"vendor1", 54, 20};
   static constexpr Field<L> vendor2{"vendor2", 74, 20};
-  static constexpr Field<L> retailPrice{"retailPrice", 94, 7};
-  static constexpr Field<L> salePrice{"salePrice", 101, 7};
-  static constexpr Field<L> minOnHand{"minOnHand", 108, 4};
-  static constexpr Field<L> maxOnHand{"maxOnHand", 112, 4};
-  static constexpr Field<L> memberDiscount{"memberDiscount", 116, 4};
-  static constexpr Field<L> reorderQuantity{"reorderQuantity", 120, 4};
-  static constexpr Field<L> deliveryDays{"deliveryDays", 124, 2};
+  static constexpr Field<L> retailPrice{"retailPrice", 94, 7, FieldKind::money};
+  static constexpr Field<L> salePrice{"salePrice", 101, 7, FieldKind::money};
+  static constexpr Field<L> minOnHand{"minOnHand", 108, 4, FieldKind::count};
+  static constexpr Field<L> maxOnHand{"maxOnHand", 112, 4, FieldKind::count};
+  static constexpr Field<L> memberDiscount{"memberDiscount", 116, 4, FieldKind::number};
+  static constexpr Field<L> reorderQuantity{"reorderQuantity", 120, 4, FieldKind::count};
+  static constexpr Field<L> deliveryDays{"deliveryDays", 124, 2, FieldKind::count};
   static constexpr Field<L> comments{"comments", 126, 30};
-  static constexpr Field<L> lastReceiptDate{"lastReceiptDate", 156, 10};
-  static constexpr Field<L> lastSaleDate{"lastSaleDate", 166, 10};
-  static constexpr Field<L> onOrder{"onOrder", 176, 4};
-  static constexpr Field<L> backOrder{"backOrder", 180, 4};
+  static constexpr Field<L> lastReceiptDate{"lastReceiptDate", 156, 10, FieldKind::date};
+  static constexpr Field<L> lastSaleDate{"lastSaleDate", 166, 10, FieldKind::date};
+  static constexpr Field<L> onOrder{"onOrder", 176, 4, FieldKind::count};
+  static constexpr Field<L> backOrder{"backOrder", 180, 4, FieldKind::count};
   // The stock levels A, B, C lie as (cost, quantity) pairs: levelCost[Period::B].
-  static constexpr FieldRun<L, 3> levelCost{"levelCost", 184, 7, 11};
-  static constexpr FieldRun<L, 3> levelQuantity{"levelQuantity", 191, 4, 11};
-  static constexpr FieldRun<L, 3> unitsSold{"unitsSold", 217, 4};
-  static constexpr FieldRun<L, 3> salesDollars{"salesDollars", 229, 8};
-  static constexpr FieldRun<L, 3> costOfSales{"costOfSales", 253, 8};
+  static constexpr FieldRun<L, 3> levelCost{"levelCost", 184, 7, 11, FieldKind::number};
+  static constexpr FieldRun<L, 3> levelQuantity{"levelQuantity", 191, 4, 11, FieldKind::count};
+  static constexpr FieldRun<L, 3> unitsSold{"unitsSold", 217, 4, 0, FieldKind::count};
+  static constexpr FieldRun<L, 3> salesDollars{"salesDollars", 229, 8, 0, FieldKind::money};
+  static constexpr FieldRun<L, 3> costOfSales{"costOfSales", 253, 8, 0, FieldKind::money};
 
   static constexpr auto table =
       tableOf(description, stockingInfo, unitOfMeasure, applySalesTax, costingMethod, vendor1,

@@ -12,7 +12,7 @@ namespace qdn {
 struct MovieLayout {
   using L = MovieLayout;
   static constexpr int length = 158;
-  static constexpr Field<L> titleRecordNumber{"titleRecordNumber", 153, 5};
+  static constexpr Field<L> titleRecordNumber{"titleRecordNumber", 153, 5, FieldKind::count};
 
   static constexpr auto table = tableOf(
       keptField(0, 2), keptField(2, 1), keptField(3, 1), keptField(4, 2), keptField(6, 10),

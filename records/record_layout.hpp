@@ -19,12 +19,19 @@
 
 namespace qdn {
 
+// What a field holds, for showing it outside the suite (a spreadsheet): text as it stands, a
+// number, money (two decimals), a count (a whole number), a date "MM-DD-YYYY", or an option
+// number naming an entry of one list of optionText.
+enum class FieldKind { text, number, money, count, date, option };
+
 // One entry of a layout table. index is 1.. for the entries of a run (movieRents[2]), else 0.
 struct FieldSpec {
   std::string_view name;
   int index = 0;
   int offset = 0;
   int width = 0;
+  FieldKind kind = FieldKind::text;
+  int optionList = 0;  // kind option: the list of optionText
 
   static constexpr std::size_t count = 1;
   constexpr void appendTo(FieldSpec*& out) const { *out++ = *this; }
@@ -38,6 +45,9 @@ template <class Layout>
 struct Field : FieldSpec {
   constexpr Field(std::string_view fieldName, int fieldOffset, int fieldWidth, int fieldIndex = 0)
       : FieldSpec{fieldName, fieldIndex, fieldOffset, fieldWidth} {}
+  constexpr Field(std::string_view fieldName, int fieldOffset, int fieldWidth, FieldKind fieldKind,
+                  int list = 0)
+      : FieldSpec{fieldName, 0, fieldOffset, fieldWidth, fieldKind, list} {}
 };
 
 // The statistics periods; the index is the one the files count by (A = 1, B = 2, C = 3).
@@ -54,12 +64,15 @@ struct FieldRun {
   int offset = 0;
   int width = 0;
   int stride = 0;  // 0: the width
+  FieldKind kind = FieldKind::text;
 
   static constexpr std::size_t count = N;
 
   constexpr Field<Layout> operator[](int i) const {
     if (i < 1 || i > N) throw std::out_of_range("no such entry of " + std::string(name));
-    return Field<Layout>(name, offset + (i - 1) * step(), width, i);
+    Field<Layout> entry(name, offset + (i - 1) * step(), width, i);
+    entry.kind = kind;
+    return entry;
   }
   constexpr Field<Layout> operator[](Period period) const requires(N == 3) {
     return (*this)[periodIndex(period)];

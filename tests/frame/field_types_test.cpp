@@ -25,6 +25,22 @@ std::string describe(const Case& c) {
          std::string(1, c.c) + "'";
 }
 
+// choiceLetters: the letters a menu choice offers besides its digits.
+template <std::size_t N>
+void expectVerdicts(const Case (&cases)[N], const char* choiceLetters = "") {
+  for (const Case& c : cases) {
+    FieldRequest request;
+    request.fieldType = c.type;
+    request.fieldLength = c.length;
+    request.fieldMax = c.max;
+    request.choiceLetters = choiceLetters;
+    CharacterCheck check =
+        checkCharacter(request, {c.typed, c.decimalPoint}, static_cast<std::uint8_t>(c.c));
+    EXPECT_EQ(check.verdict, c.verdict) << describe(c);
+    EXPECT_EQ(check.character, static_cast<std::uint8_t>(c.character)) << describe(c);
+  }
+}
+
 TEST(FieldTypes, TakeConvertRefuseOrCallTooLarge) {
   const Case cases[] = {
       // text: anything up to the length, Esc and control characters too
@@ -87,16 +103,17 @@ TEST(FieldTypes, TakeConvertRefuseOrCallTooLarge) {
       {6, 1, 4, "", 0, '0', V::refused, '0'},
       {6, 1, 9, "", 0, 'A', V::refused, 'A'},
   };
-  for (const Case& c : cases) {
-    FieldRequest request;
-    request.fieldType = c.type;
-    request.fieldLength = c.length;
-    request.fieldMax = c.max;
-    CharacterCheck check =
-        checkCharacter(request, {c.typed, c.decimalPoint}, static_cast<std::uint8_t>(c.c));
-    EXPECT_EQ(check.verdict, c.verdict) << describe(c);
-    EXPECT_EQ(check.character, static_cast<std::uint8_t>(c.character)) << describe(c);
-  }
+  expectVerdicts(cases);
+}
+
+// A menu may offer letters besides its digits: they are chosen in either case, as capitals.
+TEST(FieldTypes, AMenuChoiceTakesTheLettersItOffers) {
+  const Case cases[] = {
+      {6, 1, 7, "", 0, 'E', V::chosen, 'E'},   {6, 1, 7, "", 0, 'e', V::chosen, 'E'},
+      {6, 1, 7, "", 0, 'R', V::refused, 'R'},  {6, 1, 7, "", 0, '3', V::chosen, '3'},
+      {6, 1, 7, "", 0, '8', V::tooLarge, '8'}, {6, 1, 7, "", 0, '[', V::refused, '['},
+  };
+  expectVerdicts(cases, "E");
 }
 
 TEST(FieldTypes, OnlyAnAcceptedPointIsTheDecimalPoint) {

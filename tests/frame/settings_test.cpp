@@ -122,6 +122,8 @@ TEST_F(SettingsFile, RelativePathsAreTakenFromTheSettingsFilesDirectory) {
        "command:./print-it"},
       {"printer = preview:pdf", [](const Settings& s) { return s.printerDestination; },
        "preview:" + base + "/pdf"},
+      {"export_directory = sheets", [](const Settings& s) { return *s.exportDirectory; },
+       base + "/sheets/"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -145,6 +147,15 @@ TEST_F(SettingsFile, DriveLettersStandForDirectories) {
       << "the last line naming a letter counts";
   EXPECT_EQ(stationState(settings).station.driveDirectories, expected);
   EXPECT_EQ(Settings{}.driveDirectories, (std::array<std::string, 5>{}));
+}
+
+// The menu's exports go to the data directory's EXPORT/ unless the station names another.
+TEST_F(SettingsFile, ExportsGoToTheDataDirectorysExportFolderUnlessNamed) {
+  Settings named = readSettings(write("data_directory = store\nexport_directory = /srv/x\n"));
+  EXPECT_EQ(stationState(named).station.exportDirectory, "/srv/x/");
+  Settings unnamed = readSettings(write("data_directory = store\n"));
+  EXPECT_EQ(stationState(unnamed).station.exportDirectory, base + "/store/EXPORT/");
+  EXPECT_EQ(stationState(Settings{}).station.exportDirectory, "EXPORT/");
 }
 
 // The preview's calibration, in inches, travels with the station.

@@ -13,6 +13,7 @@
 #include "frame/numbers.hpp"
 #include "frame/program_runner.hpp"
 #include "frame/screen_frame.hpp"
+#include "tools/menu/menu_export.hpp"
 #include "tools/menu/menu_programs.hpp"
 #include "tools/sibling/stand_ins.hpp"
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int firstChoiceRow = 4;
 constexpr int firstKeyRow = 12;
+constexpr int exportRow = 15;
 constexpr int storeRow = 16;
 constexpr int returnedRow = 19;
 constexpr int column = 6;
@@ -62,6 +64,7 @@ void showPrograms(ProgramContext& context) {
                standIn != nullptr ? Text(standIn->description) + " (stand-in)"
                                   : Text(menuKeys[i].description));
   }
+  writeEntry(context, exportRow, "E.", "EXPORT", "Records to a spreadsheet (CSV, XLSX)");
 }
 
 void showMenu(ProgramContext& context, const MenuSession& session) {
@@ -94,6 +97,7 @@ int askChoice(ProgramContext& context, const std::vector<OfferedKey>& keys) {
   field.fieldType = 6;
   field.fieldMax = static_cast<Number>(backOfficePrograms.size());
   field.escapeAction = 1;
+  field.choiceLetters = Text(1, exportChoiceLetter);
   editField(context);
   return static_cast<int>(textToNumber(context.result.fieldText));
 }
@@ -138,6 +142,11 @@ void mainMenu(ProgramContext& context, MenuSession& session) {
   for (;;) {
     try {
       int choice = askChoice(context, keys);
+      if (context.result.fieldText == Text(1, exportChoiceLetter)) {
+        runExportForm(context);
+        showMenu(context, session);
+        continue;
+      }
       if (choice < 1 || choice > static_cast<int>(backOfficePrograms.size())) continue;
       ProgramId id = backOfficePrograms[static_cast<std::size_t>(choice - 1)].id;
       startChosen(context, session, traitsOf(id).programName, context.state.programDirectory);

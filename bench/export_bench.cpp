@@ -1,0 +1,87 @@
+// qdn-export over a full-scale store (four stores of 9,999 customers): all customers to CSV
+// against `cat` of the eight customer files, all customers to XLSX, each a median of in-process
+// runs through the exporter's library; and the peak resident memory of
+// this bench's process that one export adds, on the full store and on the demo store (rows are
+// streamed, so the two should be close).
+// Usage: export_bench [DIR [RUNS]]   (DIR: a full store; else one is written and removed after)
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench_support.hpp"
+#include "tools/export/export_run.hpp"
+
+namespace {
+
+using namespace qdn;
+using namespace qdn::bench;
+using namespace qdn::exporting;
+namespace fs = std::filesystem;
+
+struct Sheet {
+  double milliseconds = 0;
+  long long rows = 0;
+  std::uintmax_t bytes = 0;
+};
+
+Sheet timeExport(const HandOverState& state, SheetFormat format, const fs::path& out, int runs) {
+  ExportRequest request;
+  request.kind = ExportKind::customers;
+  request.format = format;
+  request.output = out.string();
+  Sheet sheet;
+  sheet.milliseconds =
+      medianMilliseconds(runs, [&] { sheet.rows = runExport(state, request).tally.rows; });
+  sheet.bytes = fs::file_size(out);
+  return sheet;
+}
+
+// The peak resident memory one export adds, in kB.
+long addedPeakKb(const HandOverState& state, SheetFormat format, const fs::path& out) {
+  ExportRequest request;
+  request.kind = ExportKind::customers;
+  request.format = format;
+  request.output = out.string();
+  resetPeak();
+  long before = statusKilobytes("VmRSS");
+  runExport(state, request);
+  return statusKilobytes("VmHWM") - before;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  return inScratchDirectory("export_bench", [&](const fs::path& scratch) {
+    std::string data = storeDirectory(argc, argv, scratch);
+    HandOverState state = storeState(data);
+    catMilliseconds(customerFiles(data));  // the page cache warm for both
+    std::vector<double> floor;
+    for (int r = 0; r < runs; ++r) floor.push_back(catMilliseconds(customerFiles(data)));
+    double cat = median(floor);
+    Sheet csv = timeExport(state, SheetFormat::csv, scratch / "customers.csv", runs);
+    Sheet xlsx = timeExport(state, SheetFormat::xlsx, scratch / "customers.xlsx", runs);
+    std::printf("%d runs, median: cat of the customer files %.1f ms\n", runs, cat);
+    std::printf("CSV:  %lld customers in %.1f ms (%ju bytes), %.1f x cat\n", csv.rows,
+                csv.milliseconds, csv.bytes, csv.milliseconds / cat);
+    std::printf("XLSX: %lld customers in %.1f ms (%ju bytes)\n", xlsx.rows, xlsx.milliseconds,
+                xlsx.bytes);
+
+    fs::create_directories(scratch / "demo");
+    HandOverState demo = storeState(writeStore(scratch / "demo", demo::DemoScale::demo));
+    for (SheetFormat format : {SheetFormat::csv, SheetFormat::xlsx}) {
+      const char* name = format == SheetFormat::csv ? "CSV" : "XLSX";
+      long full = addedPeakKb(state, format, scratch / "full.sheet");
+      long small = addedPeakKb(demo, format, scratch / "small.sheet");
+      std::printf("%s: peak resident memory an export adds: full store %ld kB, demo store %ld kB\n",
+                  name, full, small);
+    }
+    std::printf("goals: CSV within 5 x cat (%s), XLSX under 2 s (%s)\n",
+                csv.milliseconds <= 5 * cat ? "met" : "missed",
+                xlsx.milliseconds < 2000 ? "met" : "missed");
+  });
+}

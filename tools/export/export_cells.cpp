@@ -1,0 +1,232 @@
+// Field bytes to cells: the strict reading of numbers and dates an export needs (the
+// text-to-number rule of the programs reads "12AB" as 12; a spreadsheet must not).
+#include "tools/export/export_cells.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "frame/dates.hpp"
+#include "platform/cp437.hpp"
+
+namespace qdn::exporting {
+
+namespace {
+
+bool isBlankByte(char c) { return c == ' ' || c == '\0'; }
+
+std::string_view trimmedView(std::string_view text) {
+  std::size_t first = 0, last = text.size();
+  while (first < last && isBlankByte(text[first])) ++first;
+  while (last > first && isBlankByte(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Sign, digits and one point (at least one digit), then an optional exponent with digits.
+bool isNumberSyntax(std::string_view text) {
+  std::size_t i = 0, digits = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  for (bool point = false; i < text.size(); ++i) {
+    if (isDigit(text[i])) {
+      ++digits;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t start = i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    if (i == start) return false;
+  }
+  return i == text.size();
+}
+
+int twoDigits(std::string_view text) { return (text[0] - '0') * 10 + (text[1] - '0'); }
+
+bool isZeroDate(std::string_view text) {
+  return text.find_first_not_of("0-") == std::string_view::npos;
+}
+
+}  // namespace
+
+Cell Cell::ofText(std::string utf8) {
+  Cell cell;
+  cell.type = utf8.empty() ? CellType::empty : CellType::text;
+  cell.text = std::move(utf8);
+  return cell;
+}
+
+Cell Cell::ofNumber(double value, int decimals) {
+  Cell cell;
+  cell.type = CellType::number;
+  cell.number = value;
+  cell.decimals = decimals;
+  return cell;
+}
+
+Cell Cell::ofDate(int year, int month, int day) {
+  Cell cell;
+  cell.type = CellType::date;
+  cell.year = year;
+  cell.month = month;
+  cell.day = day;
+  return cell;
+}
+
+std::string utf8Of(std::string_view cp437) {
+  std::string out;
+  utf8Into(out, cp437);
+  return out;
+}
+
+// Printable ASCII is the same in both; only the other codes need the table.
+void utf8Into(std::string& out, std::string_view cp437) {
+  std::string_view text = trimmedView(cp437);
+  out.clear();
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto code = static_cast<std::uint8_t>(text[i]);
+    if (code >= 0x20 && code < 0x7F) continue;
+    out.append(text.substr(plain, i - plain));
+    appendUtf8(out, code == 0 ? U' ' : platform::cp437::toUnicode(code));
+    plain = i + 1;
+  }
+  out.append(text.substr(plain));
+}
+
+void Cell::setNumber(double value, int places) {
+  type = CellType::number;
+  number = value;
+  decimals = places;
+}
+
+void Cell::setDate(int y, int m, int d) {
+  type = CellType::date;
+  year = y;
+  month = m;
+  day = d;
+}
+
+void Cell::setTextOf(std::string_view cp437) {
+  utf8Into(text, cp437);
+  type = text.empty() ? CellType::empty : CellType::text;
+}
+
+// Digits with at most one point and no more than 15 of them: the digits as a whole number
+// divided by a power of ten, which IEEE division rounds exactly as reading the text would.
+bool readPlainDecimal(std::string_view text, double& value) {
+  static constexpr double powers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  long long digits = 0;
+  int count = 0, decimals = -1;
+  for (char c : text) {
+    if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else if (isDigit(c) && count < 15) {
+      digits = digits * 10 + (c - '0');
+      ++count;
+      if (decimals >= 0) ++decimals;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0) return false;
+  value = static_cast<double>(digits) / powers[std::max(decimals, 0)];
+  if (negative) value = -value;
+  return true;
+}
+
+bool readNumber(std::string_view text, double& value) {
+  std::string_view number = trimmedView(text);
+  if (readPlainDecimal(number, value)) return true;
+  if (!isNumberSyntax(number)) return false;
+  if (number.front() == '+') number.remove_prefix(1);
+  auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  return error == std::errc{} && end == number.data() + number.size() && std::isfinite(value);
+}
+
+bool readDate(std::string_view text, int& year, int& month, int& day) {
+  text = trimmedView(text);
+  if (text.size() != 10 || text[2] != '-' || text[5] != '-') return false;
+  for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+    if (!isDigit(text[i])) return false;
+  month = twoDigits(text.substr(0, 2));
+  day = twoDigits(text.substr(3, 2));
+  year = twoDigits(text.substr(6, 2)) * 100 + twoDigits(text.substr(8, 2));
+  static constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12 || day < 1 || year < 1) return false;
+  int last = monthDays[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0);
+  return day <= last;
+}
+
+int decimalsOf(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::money: return 2;
+    case FieldKind::count:
+    case FieldKind::option: return 0;
+    default: return -1;
+  }
+}
+
+Cell cellOf(std::string_view bytes, FieldKind kind, bool& damaged) {
+  Cell cell;
+  setCell(cell, bytes, kind, damaged);
+  return cell;
+}
+
+void setCell(Cell& cell, std::string_view bytes, FieldKind kind, bool& damaged) {
+  damaged = false;
+  std::string_view value = trimmedView(bytes);
+  if (value.empty()) return cell.setEmpty();
+  switch (kind) {
+    case FieldKind::text: return cell.setTextOf(value);
+    case FieldKind::date: {
+      if (isZeroDate(value)) return cell.setEmpty();
+      int year = 0, month = 0, day = 0;
+      if (readDate(value, year, month, day)) return cell.setDate(year, month, day);
+      break;
+    }
+    default: {
+      double number = 0;
+      if (readNumber(value, number)) {
+        if (kind == FieldKind::money) number = std::round(number * 100) / 100;
+        if (number == 0) number = 0;  // no "-0.00"
+        // A count written with a fraction keeps it: rounding would change the data.
+        bool whole = number == std::floor(number);
+        return cell.setNumber(number, whole || kind == FieldKind::money ? decimalsOf(kind) : -1);
+      }
+      break;
+    }
+  }
+  damaged = true;
+  cell.setTextOf(value);
+}
+
+}  // namespace qdn::exporting
