@@ -8,7 +8,17 @@
 
 namespace qdn {
 
-enum class ProgramId { cuslabel, cusstats, invregst, franlog, merch, misclist, plyrlist, sibling };
+enum class ProgramId {
+  cuslabel,
+  cusstats,
+  invregst,
+  franlog,
+  merch,
+  misclist,
+  plyrlist,
+  look,
+  sibling
+};
 
 // How a program answers Esc and H while it prints.
 struct PrintKeyRules {
@@ -19,7 +29,7 @@ struct PrintKeyRules {
 };
 
 struct ProgramTraits {
-  ProgramId id = ProgramId::sibling;  // the seven programs; sibling for the tools and stand-ins
+  ProgramId id = ProgramId::sibling;  // the programs; sibling for the tools and stand-ins
   std::string_view programName{};     // "CUSLABEL.EXE"
 
   // Start-up.

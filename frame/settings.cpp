@@ -200,6 +200,7 @@ std::string settingsText(const std::string& path) {
 Settings readSettings(const std::string& path) {
   std::string text = settingsText(path);
   Settings settings;
+  settings.sourcePath = fs::absolute(path).string();
   Value value{{}, fs::absolute(path).parent_path(), {}};
   std::size_t start = 0;
   for (int number = 1; start < text.size(); ++number) {
@@ -211,12 +212,17 @@ Settings readSettings(const std::string& path) {
   return settings;
 }
 
-Settings developmentSettings() {
+std::string developmentSettingsPath() {
   if (const char* path = std::getenv("QDN_SETTINGS"); path != nullptr && *path != '\0')
-    return readSettings(path);
+    return path;
   std::error_code ignored;
-  if (fs::exists("qdn.conf", ignored)) return readSettings("qdn.conf");
-  return {};
+  if (fs::exists("qdn.conf", ignored)) return "qdn.conf";
+  return "";
+}
+
+Settings developmentSettings() {
+  std::string path = developmentSettingsPath();
+  return path.empty() ? Settings{} : readSettings(path);
 }
 
 // displayType is set first: initHandOverState chooses the colour set by it.
@@ -238,6 +244,7 @@ HandOverState stationState(const Settings& settings) {
   state.station.driveDirectories = settings.driveDirectories;
   state.station.previewLeftMargin = settings.previewLeftMargin;
   state.station.previewTopOfForm = settings.previewTopOfForm;
+  state.station.settingsFile = settings.sourcePath;
   state.passwordLevel = settings.passwordLevel;
   return state;
 }

@@ -35,6 +35,7 @@ struct Settings {
   // paper's edges: set to match the station's real printer.
   double previewLeftMargin = 0.25;
   double previewTopOfForm = 0;
+  std::string sourcePath;  // the file read, absolute; "" for the defaults
 };
 
 // Reads a settings file; unknown names and malformed lines throw std::invalid_argument naming
@@ -46,6 +47,8 @@ Settings readSettings(const std::string& path);
 // The settings file of development mode: $QDN_SETTINGS, else ./qdn.conf when it exists, else
 // the defaults.
 Settings developmentSettings();
+// The file developmentSettings reads, "" for none.
+std::string developmentSettingsPath();
 
 // The state of the station alone: initHandOverState and the settings, without the store's
 // configuration files (for tools that need no store).

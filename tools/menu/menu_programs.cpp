@@ -14,6 +14,9 @@ std::vector<std::string_view> ownersOf(std::string_view token) {
   for (const BackOfficeProgram& program : backOfficePrograms)
     if (traitsOf(program.id).exitToken == token)
       owners.push_back(programStem(traitsOf(program.id).programName));
+  for (const MenuKey& key : menuKeys)
+    if (key.id != ProgramId::sibling && traitsOf(key.id).exitToken == token)
+      owners.push_back(programStem(traitsOf(key.id).programName));
   for (const StandIn& standIn : standIns())
     if (standIn.traits.exitToken == token)
       owners.push_back(programStem(standIn.traits.programName));

@@ -30,12 +30,15 @@ struct MenuKey {
   int key;                    // function key 1..10
   std::string_view program;   // "RENT.EXE"
   bool fromRentalsDirectory;  // started from rentalsDirectory, not programDirectory
+  // A program of the suite built here, with its description; sibling for a stand-in.
+  ProgramId id = ProgramId::sibling;
+  std::string_view description{};
 };
 
 inline constexpr std::array<MenuKey, 3> menuKeys{{
     {8, "RENT.EXE", true},
     {9, "FRANPRNT.EXE", false},
-    {10, "LOOK.EXE", false},
+    {10, "LOOK.EXE", false, ProgramId::look, "Store check: the data files and the station"},
 }};
 
 // "CUSLABEL.EXE" without its ".EXE".

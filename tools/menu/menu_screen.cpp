@@ -56,10 +56,13 @@ void showPrograms(ProgramContext& context) {
                programStem(traitsOf(program.id).programName), program.description);
   }
   for (std::size_t i = 0; i < menuKeys.size(); ++i) {
-    const StandIn* standIn = standInNamed(menuKeys[i].program);
-    writeEntry(context, firstKeyRow + static_cast<int>(i),
-               "[F" + std::to_string(menuKeys[i].key) + "]", programStem(menuKeys[i].program),
-               Text(standIn != nullptr ? standIn->description : "") + " (stand-in)");
+    const MenuKey& key = menuKeys[i];
+    const StandIn* standIn = standInNamed(key.program);
+    Text description = key.id != ProgramId::sibling ? Text(key.description)
+                       : standIn != nullptr         ? Text(standIn->description) + " (stand-in)"
+                                                    : Text(" (stand-in)");
+    writeEntry(context, firstKeyRow + static_cast<int>(i), "[F" + std::to_string(key.key) + "]",
+               programStem(key.program), description);
   }
 }
 

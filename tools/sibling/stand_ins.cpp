@@ -22,7 +22,7 @@ constexpr ProgramTraits standInTraits(std::string_view programName, std::string_
           .exitToken = token};
 }
 
-constexpr std::array<StandIn, 3> table{{
+constexpr std::array<StandIn, 2> table{{
     {standInTraits("RENT.EXE", "RENT"),
      "RENTALS & SALES - STAND-IN",
      "Rentals and sales",
@@ -34,12 +34,6 @@ constexpr std::array<StandIn, 3> table{{
      "Weekly and monthly franchise reports",
      {"The franchise report program prints the weekly and monthly franchise reports",
       "from the daily logs that the franchise daily log keeps."},
-     false},
-    {standInTraits("LOOK.EXE", "LOOK"),
-     "DIAGNOSTICS - STAND-IN",
-     "Diagnostics",
-     {"The diagnostic program helps to find the cause of an error that the error",
-      "screen of a program reported (its [D] key starts it)."},
      false},
 }};
 
