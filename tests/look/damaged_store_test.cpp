@@ -63,8 +63,9 @@ const std::vector<Damage>& damages() {
          "left by an interrupted save of 12-22-26.LOG (process 99999999 is gone)"}}},
       {"a KEYS.FIL highest number past the file",
        [](const LookStore& s) { s.setKey(9, 2, "9999"); },
-       {{Mark::fault, "KEYS.FIL", "record 9 field 2: the highest customer number of store 3 is "
-                                  "9999, past the 220 records of CUSTA-3.FIL"},
+       {{Mark::fault, "KEYS.FIL",
+         "record 9 field 2: the highest customer number of store 3 is "
+         "9999, past the 220 records of CUSTA-3.FIL"},
         {Mark::fault, "KEYS.FIL", "past the 220 records of CUSTB-3.FIL"}}},
       {"a player counter that does not read",
        [](const LookStore& s) { s.setKey(4, 2, "4S"); },
@@ -94,7 +95,8 @@ const std::vector<Damage>& damages() {
         {Mark::fault, "12-23-26.INV", "the header counts"}}},
       {"an invoice header counting too many",
        [](const LookStore& s) { s.patch("12-20-26.INV", 11, "90     "); },
-       {{Mark::fault, "12-20-26.INV", "record 1: the header counts 90 invoices, the file holds 48"}}},
+       {{Mark::fault, "12-20-26.INV",
+         "record 1: the header counts 90 invoices, the file holds 48"}}},
       {"an invoice file without its signature",
        [](const LookStore& s) { s.patch("12-19-26.INV", 0, "000"); },
        {{Mark::fault, "12-19-26.INV", "the header's signature is not 321"}}},
@@ -137,8 +139,7 @@ TEST(DamagedStores, EachDamageGivesItsLinesAndNoOtherFault) {
     look::CheckLines lines = look::runChecks(store.store());
     for (const Expected& e : d.lines) {
       bool found = false;
-      for (const look::CheckLine& line : lines)
-        found = found || explained(line, {e});
+      for (const look::CheckLine& line : lines) found = found || explained(line, {e});
       EXPECT_TRUE(found) << "no line \"" << e.words << "\" in\n" << testing::listed(lines);
     }
     for (const look::CheckLine& line : lines) {

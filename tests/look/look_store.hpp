@@ -50,8 +50,8 @@ struct LookStore {
     patch("KEYS.FIL", static_cast<std::size_t>((record - 1) * 80 + (f - 1) * 10), text);
   }
   std::string key(int record, int f) const {
-    return data.read("KEYS.FIL").substr(static_cast<std::size_t>((record - 1) * 80 + (f - 1) * 10),
-                                        10);
+    return data.read("KEYS.FIL")
+        .substr(static_cast<std::size_t>((record - 1) * 80 + (f - 1) * 10), 10);
   }
 
   TempDirectory data;
@@ -60,7 +60,8 @@ struct LookStore {
 // Whether a line has the mark, names the file and holds the words.
 inline bool matches(const look::CheckLine& line, look::Mark mark, const std::string& file,
                     const std::string& words) {
-  return line.mark == mark && line.file == file && look::lineText(line).find(words) != std::string::npos;
+  return line.mark == mark && line.file == file &&
+         look::lineText(line).find(words) != std::string::npos;
 }
 
 inline std::string listed(const look::CheckLines& lines) {
