@@ -49,7 +49,11 @@ CheckLines checkMerchandise(const Store& store) {
                      "the capacity reads " + std::to_string(stored.capacity) + ", " + merchName +
                          " holds " + std::to_string(size.wholeRecords) + " records"});
   MerchandiseCounters counted = recountedCounters(stored, merchandiseEmptyCells(path));
-  if (counted != stored) {
+  std::string mended = record;
+  putCounters(mended, counted);
+  // The fields as MERCH writes them: a count that reads but is written otherwise ("-2", which
+  // reads as 0) is wrong too.
+  if (counted != stored || mended != record) {
     lines.push_back({Mark::fault,
                      "KEYS.FIL",
                      "record 6",

@@ -26,7 +26,7 @@ std::string recountCounters(const Store& store, const Mend& mend) {
   updateSharedRecord(keys, countersRecord, [&](std::string& record) {
     MerchandiseCounters stored = countersOfRecord(record);
     written = recountedCounters(stored, merchandiseEmptyCells(store.dataDirectory + "MERCH.FIL"));
-    if (written != stored) putCounters(record, written);
+    putCounters(record, written);  // the bytes that differ, a negative count's among them
   });
   return "the counters now read highest record " + std::to_string(written.highestRecord) +
          ", empty cells " + std::to_string(written.emptyCellCount) + ", hint " +

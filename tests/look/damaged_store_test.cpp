@@ -45,6 +45,12 @@ const std::vector<Damage>& damages() {
        {{Mark::fault, "KEYS.FIL",
          "record 6: the counters read highest record 70, empty cells 2, hint 25; a recount of "
          "MERCH.FIL gives highest record 70, empty cells 3, hint 25 (one empty cell too few"}}},
+      {"a negative empty-cell count, which reads as 0",
+       [](const LookStore& s) {
+         s.setKey(6, 3, "-2");
+         s.setKey(6, 2, "120");
+       },
+       {{Mark::fault, "KEYS.FIL", "gives highest record 120, empty cells 53, hint 25"}}},
       {"a hint past an empty cell",
        [](const LookStore& s) { s.setKey(6, 4, "40"); },
        {{Mark::fault, "KEYS.FIL", "gives highest record 70, empty cells 3, hint 25"}}},
