@@ -213,8 +213,7 @@ Settings readSettings(const std::string& path) {
 }
 
 std::string developmentSettingsPath() {
-  if (const char* path = std::getenv("QDN_SETTINGS"); path != nullptr && *path != '\0')
-    return path;
+  if (const char* path = std::getenv("QDN_SETTINGS"); path != nullptr && *path != '\0') return path;
   std::error_code ignored;
   if (fs::exists("qdn.conf", ignored)) return "qdn.conf";
   return "";
