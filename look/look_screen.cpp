@@ -100,6 +100,15 @@ void moveTo(LookSession& session, int selected) {
   if (session.selected >= session.top + listRows) session.top = session.selected - listRows + 1;
 }
 
+// Row 23 holds the rest of a selected line too long for its row.
+void showRestOfSelected(ProgramContext& context, const LookSession& session) {
+  constexpr std::size_t shown = 78;  // after the mend mark
+  std::string text = session.lines.empty()
+                         ? std::string()
+                         : lineText(session.lines[static_cast<std::size_t>(session.selected)]);
+  writeRow(context, 23, text.size() > shown ? "  " + text.substr(shown) : "", 1);
+}
+
 bool answersYes(ProgramContext& context) {
   for (;;) {
     platform::Key key = context.keyboard().wait();
@@ -167,6 +176,7 @@ void listLoop(ProgramContext& context, LookSession& session) {
         case endCode: moveTo(session, static_cast<int>(session.lines.size())); break;
         default: beep(context);
       }
+      showRestOfSelected(context, session);
       continue;
     }
     switch (key.character) {

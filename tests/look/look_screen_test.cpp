@@ -71,6 +71,17 @@ TEST(LookScreen, MAsksFirstAndNWritesNothing) {
   EXPECT_EQ(look.row(23).substr(0, 36), "12-22-26.LOG.tmp99999999-3: removed ");
 }
 
+TEST(LookScreen, RowTwentyThreeHoldsTheRestOfALongLine) {
+  LookScenario look;
+  EXPECT_EQ(look.run(), "waiting");
+  look.selectLineOf("12-24-26.INV");
+  EXPECT_EQ(look.run(), "waiting");
+  std::string text = look::lineText(
+      look.session.lines[static_cast<std::size_t>(look.linesBefore("12-24-26.INV"))]);
+  ASSERT_GT(text.size(), 78u);
+  EXPECT_EQ(look.row(23).substr(0, text.size() - 78 + 2), "  " + text.substr(78));
+}
+
 TEST(LookScreen, AMendOnALineWithoutOneBeeps) {
   LookScenario look;
   EXPECT_EQ(look.run(), "waiting");
