@@ -50,10 +50,21 @@ void writeMessage(ProgramContext& context, const ProgramError& error) {
   setPair(context, 2);
 }
 
+// What the screen showed, for the diagnostic program the user asked for.
+ShownError shownErrorOf(const ProgramContext& context, const ProgramError& error, int location) {
+  auto number = [](int value) { return numberText(static_cast<Number>(value)); };
+  Text message = errorMessage(error.number(), error.fileName());
+  std::size_t first = message.find_first_not_of(' ');
+  message = first == Text::npos ? Text() : trimRight(message.substr(first));
+  return {number(error.number()) + "/" + number(context.loopI) + "/" + number(context.loopJ),
+          message, context.programName, number(location), error.device()};
+}
+
 }  // namespace
 
 void onError(ProgramContext& context, const ProgramError& error, int location) {
   platform::Console& console = context.console();
+  context.state.shownError = {};  // an earlier screen's error is over
   if (context.state.soundSetting != "OFF") context.platform.sound.play(errorTune);
   showFrame(context, "ERROR DETECTED", 3);
   setPair(context, 1);
@@ -74,7 +85,9 @@ void onError(ProgramContext& context, const ProgramError& error, int location) {
     platform::Key key = context.keyboard().wait();
     switch (key.extended() ? 0 : key.character) {
       case 'D':
-      case 'd': throw StartNextProgram{context.state.programDirectory, "LOOK.EXE"};
+      case 'd':
+        context.state.shownError = shownErrorOf(context, error, location);
+        throw StartNextProgram{context.state.programDirectory, "LOOK.EXE"};
       case 'X':
       case 'x':
         console.clear();

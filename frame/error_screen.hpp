@@ -1,6 +1,6 @@
 // The one error screen: every error a program does not handle itself ends the operation and
 // shows it. Enter or Esc returns (the caller restarts the main menu); "D" starts the diagnostic
-// program; "X" ends the program.
+// program, which finds the error in the hand-over state (shownError); "X" ends the program.
 #pragma once
 
 #include "frame/error.hpp"

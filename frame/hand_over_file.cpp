@@ -61,6 +61,9 @@ void visitMembers(State& s, Visit& visit) {
   visit(s.station.driveDirectories);
   visit(s.station.previewLeftMargin); visit(s.station.previewTopOfForm);
   visit(s.station.exportDirectory);
+  visit(s.station.settingsFile);
+  auto& e = s.shownError;
+  visit(e.number); visit(e.message); visit(e.program); visit(e.location); visit(e.device);
 }
 
 class Encoder {

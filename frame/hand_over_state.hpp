@@ -32,8 +32,22 @@ struct StationSettings {
   double previewLeftMargin = 0.25;         // inches: the preview printer's calibration
   double previewTopOfForm = 0;
   Text exportDirectory;  // where the menu's exports go, ending in "/"
+  Text settingsFile;  // the settings file the station was set from, "" for the defaults
 
   bool operator==(const StationSettings&) const = default;
+};
+
+// The error an error screen showed when its user asked there for the diagnostic program, as
+// the screen wrote it, so that program can show it first; all empty at any other time.
+struct ShownError {
+  Text number;    // "53/0/0": the error number and the loop counters
+  Text message;   // "FILE NOT FOUND - /store/OPTIONS.DTA", without the blanks around it
+  Text program;   // "MENU.EXE"
+  Text location;  // the line number the screen showed
+  Text device;
+
+  bool empty() const { return number.empty(); }
+  bool operator==(const ShownError&) const = default;
 };
 
 struct HandOverState {
@@ -73,6 +87,7 @@ struct HandOverState {
   std::array<Text, 61> passwordLevel{};
 
   StationSettings station;
+  ShownError shownError;
 
   // Named slots of handOverText.
   Text& menuReturnToken() { return handOverText[8]; }

@@ -12,7 +12,7 @@ constexpr std::string_view reportsMenu = "PROCEEDING TO REPORTS MENU";
 constexpr std::string_view returningMenu = "RETURNING TO REPORTS MENU";
 
 // In the order of ProgramId.
-constexpr std::array<ProgramTraits, 8> table{{
+constexpr std::array<ProgramTraits, 9> table{{
     {
         .id = ProgramId::cuslabel,
         .programName = "CUSLABEL.EXE",
@@ -82,6 +82,14 @@ constexpr std::array<ProgramTraits, 8> table{{
         .exitTitle = returningMenu,
         .exitToken = "FRANPRNT",
         .returnsToFranchiseLog = true,
+    },
+    {
+        // The store check opens no record file for writing: KEYS.FIL would be created.
+        .id = ProgramId::look,
+        .programName = "LOOK.EXE",
+        .opensKeysFile = false,
+        .exitTitle = "PROCEEDING TO MAIN MENU",
+        .exitToken = "LOOK",
     },
 }};
 

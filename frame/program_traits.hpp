@@ -17,6 +17,7 @@ enum class ProgramId {
   misclist,
   plyrlist,
   franprnt,
+  look,
   sibling
 };
 
@@ -29,7 +30,7 @@ struct PrintKeyRules {
 };
 
 struct ProgramTraits {
-  ProgramId id = ProgramId::sibling;  // the seven programs; sibling for the tools and stand-ins
+  ProgramId id = ProgramId::sibling;  // the programs; sibling for the tools and stand-ins
   std::string_view programName{};     // "CUSLABEL.EXE"
 
   // Start-up.

@@ -205,6 +205,7 @@ std::vector<std::string_view> settingNames() {
 Settings readSettings(const std::string& path) {
   std::string text = settingsText(path);
   Settings settings;
+  settings.sourcePath = fs::absolute(path).string();
   Value value{{}, fs::absolute(path).parent_path(), {}};
   std::size_t start = 0;
   for (int number = 1; start < text.size(); ++number) {
@@ -216,12 +217,16 @@ Settings readSettings(const std::string& path) {
   return settings;
 }
 
-Settings developmentSettings() {
-  if (const char* path = std::getenv("QDN_SETTINGS"); path != nullptr && *path != '\0')
-    return readSettings(path);
+std::string developmentSettingsPath() {
+  if (const char* path = std::getenv("QDN_SETTINGS"); path != nullptr && *path != '\0') return path;
   std::error_code ignored;
-  if (fs::exists("qdn.conf", ignored)) return readSettings("qdn.conf");
-  return {};
+  if (fs::exists("qdn.conf", ignored)) return "qdn.conf";
+  return "";
+}
+
+Settings developmentSettings() {
+  std::string path = developmentSettingsPath();
+  return path.empty() ? Settings{} : readSettings(path);
 }
 
 // displayType is set first: initHandOverState chooses the colour set by it.
@@ -245,6 +250,7 @@ HandOverState stationState(const Settings& settings) {
   state.station.previewTopOfForm = settings.previewTopOfForm;
   state.station.exportDirectory =
       settings.exportDirectory.value_or(settings.dataDirectory + "EXPORT/");
+  state.station.settingsFile = settings.sourcePath;
   state.passwordLevel = settings.passwordLevel;
   return state;
 }

@@ -38,6 +38,7 @@ struct Settings {
   double previewLeftMargin = 0.25;
   double previewTopOfForm = 0;
   std::optional<std::string> exportDirectory;  // the menu's exports; else dataDirectory + "EXPORT/"
+  std::string sourcePath;  // the file read, absolute; "" for the defaults
 };
 
 // Reads a settings file; unknown names and malformed lines throw std::invalid_argument naming
@@ -52,6 +53,8 @@ std::vector<std::string_view> settingNames();
 // The settings file of development mode: $QDN_SETTINGS, else ./qdn.conf when it exists, else
 // the defaults.
 Settings developmentSettings();
+// The file developmentSettings reads, "" for none.
+std::string developmentSettingsPath();
 
 // The state of the station alone: initHandOverState and the settings, without the store's
 // configuration files (for tools that need no store).

@@ -76,5 +76,28 @@ TEST(ErrorScreen, KeysOfTheScreen) {
   }
 }
 
+// D hands the error on as the screen showed it; Enter leaves none behind, also where an earlier
+// screen's error was still in the state (a start of the diagnostic program that failed).
+TEST(ErrorScreen, DHandsTheShownErrorToTheDiagnosticProgram) {
+  HeadlessProgram program;
+  auto& context = program.context;
+  context.programName = "MENU.EXE";
+  context.loopI = 2;
+  program.keys().type("d");
+  EXPECT_THROW(
+      onError(context, ProgramError(errors::fileNotFound, "/store/OPTIONS.DTA", "C:"), 240),
+      StartNextProgram);
+  const ShownError& shown = context.state.shownError;
+  EXPECT_EQ(shown.number, "53/2/0");
+  EXPECT_EQ(shown.message, "FILE NOT FOUND - /store/OPTIONS.DTA");
+  EXPECT_EQ(shown.program, "MENU.EXE");
+  EXPECT_EQ(shown.location, "240");
+  EXPECT_EQ(shown.device, "C:");
+
+  program.keys().press(Key::typed(13));
+  onError(context, ProgramError(errors::fileNotFound, "LOOK.EXE"), 1);
+  EXPECT_TRUE(context.state.shownError.empty());
+}
+
 }  // namespace
 }  // namespace qdn

@@ -72,6 +72,9 @@ HandOverState everyMemberSet() {
   fill(s.station.driveDirectories);
   fill(s.station.previewLeftMargin); fill(s.station.previewTopOfForm);
   fill(s.station.exportDirectory);
+  fill(s.station.settingsFile);
+  ShownError& e = s.shownError;
+  for (Text* text : {&e.number, &e.message, &e.program, &e.location, &e.device}) fill(*text);
   // Whole byte ranges, the ends of the integer range, the corners of the price tables.
   Text allBytes;
   for (int b = 0; b < 256; ++b) allBytes += static_cast<char>(b);
@@ -122,6 +125,7 @@ TEST(HandOverEncoding, EveryMemberSurvivesTheRoundTrip) {
   EXPECT_EQ(decoded.station.driveDirectories, original.station.driveDirectories);
   EXPECT_EQ(decoded.station.previewTopOfForm, original.station.previewTopOfForm);
   EXPECT_EQ(decoded.station.exportDirectory, original.station.exportDirectory);
+  EXPECT_EQ(decoded.shownError, original.shownError);
   EXPECT_TRUE(std::signbit(decoded.priceTable[0][0][0][0]));
   EXPECT_EQ(encodeHandOverState(decoded), bytes);
 }
@@ -161,10 +165,13 @@ TEST(HandOverEncoding, DamageIsNamedInTheMessage) {
   std::string body = withoutChecksum(good);
   std::string newer = body;
   newer[7] = 4;
-  // A file written before the drive directories: the same members without the five empty
-  // texts (four length bytes each), the preview's two lengths (eight bytes each) and the
-  // export directory's empty text that close a default state now.
-  std::string older = body.substr(0, body.size() - 5 * 4 - 2 * 8 - 4);
+  // A file written before the export directory, the settings file's name and the shown error:
+  // the same members without the seven empty texts (four length bytes each) that close a
+  // default state now.
+  std::string version2 = body.substr(0, body.size() - 7 * 4);
+  version2[7] = 2;
+  // And before the drive directories: five more empty texts and the preview's two doubles.
+  std::string older = version2.substr(0, version2.size() - 5 * 4 - 2 * 8);
   older[7] = 1;
   // The first text (slot 0) is empty in a default state: give it an impossible length.
   std::string hugeText = body;
@@ -180,6 +187,8 @@ TEST(HandOverEncoding, DamageIsNamedInTheMessage) {
            Case{"foreign", "PK\x03\x04 not ours at all", "is not a hand-over file"},
            Case{"empty", "", "is damaged (truncated)"},
            Case{"newer version", withChecksum(newer), "has format version 4"},
+           Case{"version 2, before the shown error", withChecksum(version2),
+                "has format version 2; this program reads version 3"},
            Case{"version 1, before the drive directories", withChecksum(older),
                 "has format version 1; this program reads version 3"},
            Case{"bytes after the last member", withChecksum(body + "x"), "(1 bytes too many)"},

@@ -239,6 +239,11 @@ TEST_F(SettingsFile, DevelopmentModeTakesTheNamedFileElseTheLocalOneElseTheDefau
   EXPECT_EQ(defaults.dataDirectory, "");
   EXPECT_EQ(fromLocal.stationNumber, "5");
   EXPECT_EQ(fromLocal.dataDirectory, std::filesystem::canonical(local.path()).string() + "/store/");
+  // Which file it was travels with the station, for the store check to look at.
+  EXPECT_EQ(defaults.sourcePath, "");
+  EXPECT_EQ(std::filesystem::path(fromLocal.sourcePath).filename(), "qdn.conf");
+  EXPECT_TRUE(std::filesystem::path(fromLocal.sourcePath).is_absolute());
+  EXPECT_EQ(stationState(fromLocal).station.settingsFile, fromLocal.sourcePath);
 }
 
 TEST(StateFromSettings, FilledAsTheMenuSideFillsIt) {

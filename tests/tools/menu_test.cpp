@@ -34,7 +34,7 @@ TEST(Menu, ShowsTheProgramsTheStandInsAndTheStoreAfterLoadingTheConfiguration) {
   const char* keyRows[] = {
       "[F8]    RENT        Rentals and sales (stand-in)",
       "[F9]    FRANPRNT    Weekly and monthly franchise reports",
-      "[F10]   LOOK        Diagnostics (stand-in)",
+      "[F10]   LOOK        Store check: the data files and the station",
   };
   for (int i = 0; i < 3; ++i) {
     std::string row = keyRows[i];

@@ -32,7 +32,6 @@ TEST(StandIn, EachSaysWhatItIsAndGoesBackToTheMenuWithItsToken) {
   };
   const Case cases[] = {
       {"RENT.EXE", "RENTALS & SALES - STAND-IN", "RENT", Key::typed('1')},
-      {"LOOK.EXE", "DIAGNOSTICS - STAND-IN", "LOOK", Key::typed('1')},
       {"RENT.EXE", "RENTALS & SALES - STAND-IN", "RENT", Key::typed(keys::escape)},
   };
   for (const Case& c : cases) {

@@ -36,7 +36,7 @@ struct MenuKey {
 inline constexpr std::array<MenuKey, 3> menuKeys{{
     {8, "RENT.EXE", true},
     {9, "FRANPRNT.EXE", false, "Weekly and monthly franchise reports"},
-    {10, "LOOK.EXE", false},
+    {10, "LOOK.EXE", false, "Store check: the data files and the station"},
 }};
 
 // "CUSLABEL.EXE" without its ".EXE".

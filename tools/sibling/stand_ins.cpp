@@ -22,19 +22,13 @@ constexpr ProgramTraits standInTraits(std::string_view programName, std::string_
           .exitToken = token};
 }
 
-constexpr std::array<StandIn, 2> table{{
+constexpr std::array<StandIn, 1> table{{
     {standInTraits("RENT.EXE", "RENT"),
      "RENTALS & SALES - STAND-IN",
      "Rentals and sales",
      {"The rentals and sales program rents out movies, players and rental items,",
       "sells merchandise and memberships, and writes the customer and invoice files."},
      true},
-    {standInTraits("LOOK.EXE", "LOOK"),
-     "DIAGNOSTICS - STAND-IN",
-     "Diagnostics",
-     {"The diagnostic program helps to find the cause of an error that the error",
-      "screen of a program reported (its [D] key starts it)."},
-     false},
 }};
 
 int choiceCount(const StandIn& standIn) { return standIn.entersMerchandise ? 2 : 1; }

@@ -1,7 +1,8 @@
 // The stand-ins of the suite's programs outside the back office: the rentals and sales program
-// and the diagnostic program. Each shows one screen that says what it is and goes back to the
-// menu with a token of its own; the rentals stand-in can also enter the merchandise editor the
-// way the rentals menu does, so that the editor's way back to it can be tried.
+// The stand-in of the suite's program outside the back office: the rentals and sales program.
+// It shows one screen that says what it is and goes back to the menu with a token of its own;
+// it can also enter the merchandise editor the way the rentals menu does, so that the editor's
+// way back to it can be tried.
 #pragma once
 
 #include <array>
