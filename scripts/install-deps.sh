@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev clang libclang-rt-14-dev
           tmux procps cups cups-client libcairo2-dev fonts-urw-base35 fonts-dejavu-core
-          poppler-utils)
+          poppler-utils clang-format-14 clang-tidy-14)
 
 missing=()
 for package in "${packages[@]}"; do
