@@ -219,7 +219,8 @@ TEST(MerchScenario, ATypedNumberOfATakenCellShowsCellInUse) {
 
 // Runs the change once, the first time the keyboard is polled with the condition true: what
 // another station does while this one's user is typing.
-void meanwhile(MerchScenario& store, std::function<bool()> when, std::function<void()> change) {
+void meanwhile(MerchScenario& store, const std::function<bool()>& when,
+               const std::function<void()>& change) {
   auto done = std::make_shared<bool>(false);
   store.context.keyboard().setBeforeWait([=] {
     if (*done || !when()) return;
