@@ -1,5 +1,6 @@
-// Percentages and averages are taken of the customers selected; a divisor of the city
-// profile that is 0 becomes 0.00009, so that its column prints 0% throughout.
+// Percentages and averages are taken of the customers selected; a column of the city profile
+// whose total is 0 prints 0% throughout, also beside a city whose own figure is not 0 (figures
+// of either sign that cancel out).
 #include "cusstats/stats_profiles.hpp"
 
 #include <cmath>
@@ -127,7 +128,8 @@ void printChargesLines(ProgramContext& context, const ProfileTotals& p) {
   emptyRow(context);
 }
 
-double divisorOf(double total) { return total == 0 ? 0.00009 : total; }
+// A city's figure as a percentage of its column's total.
+double shareOf(double value, double total) { return total == 0 ? 0 : value / total * 100; }
 
 void printChartMonths(ProgramContext& context, const StatsProgram& program, int from, int scale) {
   const ChartCounts& chart = program.totals.chart;
@@ -179,23 +181,21 @@ void printCityProfile(ProgramContext& context, const StatsProgram& program) {
             " #  City Name      Custs  Custs    Rents  M Rts    Rents  P Rts    Spent  D Spt");
   printLine(context,
             "--  ------------  ------ ------   ------ ------   ------ ------   ------ ------");
-  double customers = divisorOf(p.customerCount);
-  double movies = divisorOf(p.movieRentsTotal[period]);
-  double players = divisorOf(p.playerRentsTotal[period]);
-  double dollars = divisorOf(p.dollarsSpentTotal[period]);
+  const double customers = p.customerCount, movies = p.movieRentsTotal[period];
+  const double players = p.playerRentsTotal[period], dollars = p.dollarsSpentTotal[period];
   for (int c = 0; c < cityRows; ++c) {
     pollPrintKeys(context);
     const CityTotals& row = program.totals.cities[static_cast<std::size_t>(c)];
     const Text& name = context.state.optionText[OptionList::cities][static_cast<std::size_t>(c)];
     printLine(context, formatMask("##", c) + formatMask("  \\          \\", name) +
                            formatMask("########", row.cityCustomers) +
-                           formatMask("######_%", row.cityCustomers / customers * 100) +
+                           formatMask("######_%", shareOf(row.cityCustomers, customers)) +
                            formatMask("#########", row.cityMovieRents) +
-                           formatMask("######_%", row.cityMovieRents / movies * 100) +
+                           formatMask("######_%", shareOf(row.cityMovieRents, movies)) +
                            formatMask("#########", row.cityPlayerRents) +
-                           formatMask("######_%", row.cityPlayerRents / players * 100) +
+                           formatMask("######_%", shareOf(row.cityPlayerRents, players)) +
                            formatMask("######.##", row.cityDollars) +
-                           formatMask("######_%", row.cityDollars / dollars * 100));
+                           formatMask("######_%", shareOf(row.cityDollars, dollars)));
   }
   closingBlock(context);
 }

@@ -7,6 +7,7 @@
 #include "cusstats/stats_selection.hpp"
 #include "cusstats/stats_steps.hpp"
 #include "frame/control_flow.hpp"
+#include "frame/run_notices.hpp"
 #include "frame/screen_frame.hpp"
 #include "frame/sort_file.hpp"
 #include "frame/step_location.hpp"

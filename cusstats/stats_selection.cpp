@@ -13,6 +13,7 @@
 #include "frame/dates.hpp"
 #include "frame/edit_mask.hpp"
 #include "frame/numbers.hpp"
+#include "frame/run_notices.hpp"
 #include "frame/screen_frame.hpp"
 #include "records/customer_pass.hpp"
 #include "records/record_layout.hpp"

@@ -191,7 +191,7 @@ std::vector<OfferedKey> FormRun::offeredKeys(const FormPage& page) {
 ActionTables FormRun::tablesOf(const FormPage& page) {
   ActionTables tables;
   tables.onEscape(leaveAction, [](ProgramContext& c) { leaveToMenu(c); });
-  auto onForm = [this](std::function<void(FormRun&)> run) {
+  auto onForm = [this](const std::function<void(FormRun&)>& run) {
     return [this, run](ProgramContext&) { run(*this); };
   };
   for (const FormEscape& escape : page.otherEscapes)
@@ -203,7 +203,7 @@ ActionTables FormRun::tablesOf(const FormPage& page) {
 
 RangePrompts customerRangePrompts(int highest, int length) {
   Text bound = numberText(static_cast<Number>(highest)) + "): ";
-  auto led = [length](Text prompt) {
+  auto led = [length](const Text& prompt) {
     int lead = length - static_cast<int>(prompt.size());
     return Text(static_cast<std::size_t>(lead > 0 ? lead : 0), ' ') + prompt;
   };

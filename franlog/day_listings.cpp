@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "frame/control_flow.hpp"
+#include "frame/key_answers.hpp"
 #include "frame/program_start.hpp"
 #include "frame/screen_frame.hpp"
 #include "frame/step_location.hpp"
@@ -66,25 +67,19 @@ void showNames(ProgramContext& context, const std::vector<std::string>& all) {
   }
 }
 
-void waitForEnter(ProgramContext& context) {
+void showExitPrompt(ProgramContext& context) {
   writeAt(context, 24, 1, "Press [ENTER] to exit...", 1);
   int background = (context.console().attribute() >> 4) & 7;
   context.console().setColour(31, background);
   context.console().write("\xdb");
   context.console().setColour(15, background);
-  for (;;) {
-    platform::Key key = context.keyboard().wait();
-    if (key == platform::Key::typed(platform::keys::enter) ||
-        key == platform::Key::typed(platform::keys::escape))
-      return;
-    beep(context);
-  }
 }
 
 void listDayFiles(ProgramContext& context, std::string_view title, const std::string& pattern) {
   atStep(context, step::listing, [&] {
     showFrame(context, title, 2);
     showNames(context, platform::listFiles(context.state.dataDirectory, pattern));
+    showExitPrompt(context);
     waitForEnter(context);
   });
 }

@@ -127,18 +127,13 @@ void abandonOnEscape(ProgramContext& context) {
   if (key && *key == platform::Key::typed(platform::keys::escape)) throw RestartAtMainMenu{};
 }
 
-int wholeRecords(InvoiceFile& file) {
-  long long size = platform::fileStamp(file.file().path()).size;
-  return static_cast<int>(std::min<long long>(size / InvoiceLayout::length, INT_MAX));
-}
-
 void readInvoices(ProgramContext& context, InvoiceFile& file, const InvoiceFileHeader& header,
                   DayAccumulators& sums) {
   sums.addHeader(header);
   const int count = invoiceCountOf(header);
   // Invoices the file does not hold whole (a count past its end, a record still being
   // written) are BAD for the run: each is a transaction and nothing is read or written.
-  const int held = std::min(count, std::max(wholeRecords(file) - 1, 0));
+  const int held = file.heldInvoiceCount(header);
   for (int k = 1; k <= held; ++k) {
     abandonOnEscape(context);
     showInvoiceNumber(context, k, count);

@@ -5,6 +5,7 @@
 
 #include "frame/field_types.hpp"
 #include "frame/form_pages.hpp"
+#include "frame/key_answers.hpp"
 #include "frame/screen_frame.hpp"
 #include "frame/step_location.hpp"
 #include "franlog/log_form_screen.hpp"
@@ -92,19 +93,8 @@ void askRemoval(ProgramContext& context, LogProgram& program) {
   writeAt(context, 22, 47, "REMOVE THIS DATE (Y/N)? ", 1);
   writeAt(context, 22, 71, context.state.cursorBlockText, 5);
   beep(context);
-  for (;;) {
-    platform::Key key = context.keyboard().wait();
-    if (!key.extended()) {
-      if (key.character == 'Y' || key.character == '1') {
-        atStep(context, step::logFile, [&] { removeLog(context.state, program.date); });
-        return;
-      }
-      if (key.character == 'N' || key.character == '2' ||
-          key.character == platform::keys::escape)
-        return;
-    }
-    beep(context);
-  }
+  if (askYesNo(context))
+    atStep(context, step::logFile, [&] { removeLog(context.state, program.date); });
 }
 
 void disableFormKeys(ProgramContext& context) {

@@ -109,7 +109,7 @@ Verdict CriteriaForm::checkDate(Text& typed) {
   if (typed == program_.criteria.reportDate) return Verdict::accept;  // the range stays as set
   InvoiceFile day;
   day.openInvoiceFile(context_.state, typed);
-  int count = invoiceCountOf(day.readInvoiceHeader());
+  int count = day.heldInvoiceCount(day.readInvoiceHeader());
   if (count < 1) {
     noInvoiceMessage();
     return Verdict::rejectQuietly;

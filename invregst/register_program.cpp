@@ -23,7 +23,7 @@ bool isExcluded(const RegisterCriteria& criteria, const InvoiceRecord& invoice) 
 
 void openDay(ProgramContext& context, RegisterProgram& program, const Text& date) {
   program.invoices.openInvoiceFile(context.state, date);
-  program.invoiceCount = invoiceCountOf(program.invoices.readInvoiceHeader());
+  program.invoiceCount = program.invoices.heldInvoiceCount(program.invoices.readInvoiceHeader());
   weekdayName(context.state, context.date, date);
   program.weekday = context.date.weekdayText;
 }

@@ -37,7 +37,7 @@ struct ItemFiles {
 struct RegisterProgram {
   RegisterCriteria criteria;
   InvoiceFile invoices;
-  int invoiceCount = 0;  // N of the day's file
+  int invoiceCount = 0;  // N of the day's file, at most the invoices it holds
   Text weekday;          // of the report date
   int openStore = 0;     // whose address file is open, 0 for none
   CustomerFiles customers;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "frame/control_flow.hpp"
+#include "frame/key_answers.hpp"
 #include "frame/program_start.hpp"
 #include "frame/screen_frame.hpp"
 #include "look/check_command.hpp"
@@ -109,17 +110,6 @@ void showRestOfSelected(ProgramContext& context, const LookSession& session) {
   writeRow(context, 23, text.size() > shown ? "  " + text.substr(shown) : "", 1);
 }
 
-bool answersYes(ProgramContext& context) {
-  for (;;) {
-    platform::Key key = context.keyboard().wait();
-    if (key.extended()) continue;
-    if (key.character == 'Y' || key.character == 'y') return true;
-    if (key.character == 'N' || key.character == 'n' || key.character == platform::keys::escape)
-      return false;
-    beep(context);
-  }
-}
-
 // M: the plan, Y/N, the mend, then the checks again so the list shows the store as it is now.
 void mendSelected(ProgramContext& context, LookSession& session) {
   if (session.lines.empty()) return;
@@ -130,7 +120,7 @@ void mendSelected(ProgramContext& context, LookSession& session) {
     return;
   }
   showPrompt(context, mendPlan(line) + "?  (Y/N)");
-  if (!answersYes(context)) {
+  if (!askYesNo(context)) {
     showPrompt(context, "Nothing was written.");
     return;
   }

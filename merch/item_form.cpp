@@ -45,11 +45,6 @@ class ItemForm {
   bool opening_ = false;  // the first page drawn for this item; a page switch is not
 };
 
-FormField formFieldOf(const ItemField& item) {
-  return {item.entry, item.row, item.column,     item.type, item.length,
-          item.min,   item.max, item.trailClear, 0};
-}
-
 std::vector<FormKey> ItemForm::keys(int number) {
   const bool first = number == 1;
   std::vector<FormKey> offered = {
@@ -75,7 +70,7 @@ std::vector<FormKey> ItemForm::keys(int number) {
 
 FormPage ItemForm::page(int number) {
   FormPage page;
-  for (const ItemField& field : itemFieldsOf(number)) page.fields.push_back(formFieldOf(field));
+  for (const ItemField& field : itemFieldsOf(number)) page.fields.push_back(field.form);
   page.keys = keys(number);
   page.escape = {saveAction, [this](FormRun& run) { save(run); }};
   page.draw = [this, number](FormRun& run, bool) { draw(run, number); };

@@ -6,22 +6,18 @@
 #include <span>
 #include <string_view>
 
+#include "frame/form_pages.hpp"
 #include "frame/program_context.hpp"
 #include "records/merchandise_record.hpp"
 
 namespace qdn::merch {
 
+// A field of the form: what the editor takes (its entry is field k of the record, 1..34, its
+// column that of the entry box), and how its value is shown.
 struct ItemField {
-  int entry = 0;  // field k of the record (1..34)
-  int row = 0;
-  int column = 0;   // of the entry box
+  FormField form;
   int shownAt = 0;  // the column the mask is printed from
   std::string_view mask;
-  int type = 1;
-  int length = 1;
-  float min = 0;
-  float max = 0;
-  int trailClear = 0;
 };
 
 inline constexpr int firstPageFields = 15;

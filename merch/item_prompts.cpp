@@ -7,6 +7,7 @@
 #include "frame/edit_mask.hpp"
 #include "frame/field_editor.hpp"
 #include "frame/field_types.hpp"
+#include "frame/key_answers.hpp"
 #include "frame/numbers.hpp"
 #include "frame/pause_loop.hpp"
 #include "frame/screen_frame.hpp"
@@ -51,12 +52,6 @@ std::optional<Text> enterNumber(ProgramContext& context, int row, int column, in
     throw;
   }
   return context.result.fieldText;
-}
-
-platform::Key waitForKey(ProgramContext& context) {
-  for (;;) {
-    if (std::optional<platform::Key> key = context.keyboard().poll()) return *key;
-  }
 }
 
 }  // namespace
@@ -128,20 +123,7 @@ bool confirmRemoval(ProgramContext& context, MerchProgram& program, int r) {
   writeAt(context, 10, 1, "Do you wish to remove the above item (Y/N)? ", 1);
   writeAt(context, 10, 45, context.state.cursorBlockText, 5);
   setPair(context, 2);
-  for (;;) {
-    const platform::Key key = waitForKey(context);
-    if (!key.extended()) {
-      switch (key.character) {
-        case 'Y':
-        case '1': return true;
-        case 'N':
-        case '2':
-        case platform::keys::escape: return false;
-        default: break;
-      }
-    }
-    beep(context);
-  }
+  return askYesNo(context);
 }
 
 void showFileFull(ProgramContext& context, int capacity) {
@@ -155,13 +137,7 @@ void showFileFull(ProgramContext& context, int capacity) {
           "merchandise item file (see Appendix 12), or you must remove some existing items.");
   writeAt(context, 9, 1, "Press [ENTER] to reset...");
   writeAt(context, 9, 26, context.state.cursorBlockText, 5);
-  for (;;) {
-    const platform::Key key = context.keyboard().wait();
-    if (!key.extended() &&
-        (key.character == platform::keys::enter || key.character == platform::keys::escape))
-      return;
-    beep(context);
-  }
+  waitForEnter(context);
 }
 
 }  // namespace qdn::merch

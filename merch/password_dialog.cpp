@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/control_flow.hpp"
+#include "frame/key_answers.hpp"
 #include "frame/numbers.hpp"
 #include "frame/password_hash.hpp"
 #include "frame/screen_frame.hpp"
@@ -53,12 +54,6 @@ void drawTyped(ProgramContext& context, std::size_t typed, int row, int column) 
   writeAt(context, context.console().cursorRow(), context.console().cursorColumn(),
           context.state.cursorBlockText, 5);
   writeAt(context, context.console().cursorRow(), context.console().cursorColumn(), " ");
-}
-
-platform::Key waitForKey(ProgramContext& context) {
-  for (;;) {
-    if (std::optional<platform::Key> key = context.keyboard().poll()) return *key;
-  }
 }
 
 enum class Typed { done, cancelled };

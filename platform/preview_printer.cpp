@@ -115,7 +115,7 @@ std::string checkedRenderer(const std::string& given) {
 // A device fault with what the renderer said about it.
 class RenderingFailed : public PlatformError {
  public:
-  RenderingFailed(std::string fileName, std::string device, const std::string& message)
+  RenderingFailed(std::string fileName, const std::string& device, const std::string& message)
       : PlatformError(Failure::deviceFault, std::move(fileName), device),
         message_(device + ": " + message) {}
   const char* what() const noexcept override { return message_.c_str(); }

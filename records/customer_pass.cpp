@@ -4,8 +4,6 @@
 
 #include "frame/control_flow.hpp"
 #include "frame/numbers.hpp"
-#include "frame/pause_loop.hpp"
-#include "frame/screen_frame.hpp"
 
 namespace qdn {
 
@@ -39,20 +37,6 @@ std::vector<StoreRange> storeRangesOf(const Text& store, const Text& first, cons
   }
   int s = wholeNumberWithin(textToNumber(store), firstStore, lastStore);
   return {{s, customerNumberOf(first), customerNumberOf(last)}};
-}
-
-void showLoadingNotice(ProgramContext& context) {
-  writeAt(context, 23, 1, "WAIT FOR LOADING         ", 5);
-  setPair(context, 1);
-}
-
-void showNoCustomersFound(ProgramContext& context) {
-  beep(context);
-  setPair(context, 1);
-  context.console().clear();
-  writeAt(context, 1, 1, "NO CUSTOMERS FOUND FOR SPECIFIED CRITERIA!", 5);
-  setPair(context, 1);
-  pauseLoop(context, context.state.messagePause);
 }
 
 void passOverCustomers(ProgramContext& context, CustomerFiles& files,

@@ -34,12 +34,6 @@ HighestNumbers highestCustomerNumbers(const KeysFile& keys);
 std::vector<StoreRange> storeRangesOf(const Text& store, const Text& first, const Text& last,
                                       const HighestNumbers& highest);
 
-// "WAIT FOR LOADING" at row 23, column 1 in pair 5; the pass runs on in pair 1.
-void showLoadingNotice(ProgramContext& context);
-// A pass that selected nobody: a beep, "NO CUSTOMERS FOUND FOR SPECIFIED CRITERIA!" alone at
-// the top of the screen in pair 5, for messagePause rounds of the pause loop.
-void showNoCustomersFound(ProgramContext& context);
-
 struct CustomerPassSteps {
   // Optional: once a store's files are open, before its first customer.
   std::function<void(const StoreRange&)> startStore;

@@ -2,8 +2,11 @@
 // invoice's fields.
 #include "records/invoice_record.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
+
+#include "platform/directory.hpp"
 
 namespace qdn {
 
@@ -123,6 +126,11 @@ void InvoiceFile::writeInvoiceHeader(const InvoiceFileHeader& header) {
 InvoiceRecord InvoiceFile::readInvoice(int k) const {
   if (k < 1 || k > largestRecordNumber - 1) return InvoiceRecord();
   return file_.read(k + 1);
+}
+
+int InvoiceFile::heldInvoiceCount(const InvoiceFileHeader& header) const {
+  long long whole = platform::fileStamp(file_.file().path()).size / InvoiceLayout::length;
+  return static_cast<int>(std::min<long long>(invoiceCountOf(header), std::max(whole - 1, 0LL)));
 }
 
 void InvoiceFile::writeInvoice(int k, const InvoiceRecord& invoice) {

@@ -194,6 +194,10 @@ class InvoiceFile {
   // Invoice k, record k + 1; blanks for k below 1 or past the end.
   InvoiceRecord readInvoice(int k) const;
   void writeInvoice(int k, const InvoiceRecord& invoice);
+  // The header's count taken as at most the invoices the file holds whole: a count past the
+  // end (a damaged header, an invoice still being written) never walks records that are not
+  // there.
+  int heldInvoiceCount(const InvoiceFileHeader& header) const;
 
   platform::RecordFile& file() { return file_.file(); }
 

@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev clang libclang-rt-14-dev
           tmux procps cups cups-client libcairo2-dev fonts-urw-base35 fonts-dejavu-core
-          poppler-utils dpkg-dev lintian man-db libxlsxwriter-dev python3-openpyxl)
+          poppler-utils dpkg-dev lintian man-db libxlsxwriter-dev python3-openpyxl clang-format-14
+          clang-tidy-14)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: the normal build, the sanitizer
+# Installs what is missing, checks the format of the lines the last commit changed
+# (scripts/check-format.sh), then builds and runs every test: the normal build, the sanitizer
 # build (address, undefined) and a short run of each fuzz target.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -8,6 +9,7 @@ export LANG=C.UTF-8
 jobs=$(nproc)
 
 bash scripts/install-deps.sh
+bash scripts/check-format.sh
 
 bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"

@@ -1,9 +1,9 @@
 // The label stocks against what the formats print: every word of every printout (the golden
 // printouts, test pattern and labels, and format 4's, printed here) lies inside a label
-// outline of its format's stock, on the printer's page model. A word is a run of printed
-// cells without a blank, so the blanks between the labels of a row never count; its box is
-// its cells by the spacing of its line. Also: CUSLABEL tells the printer the stock before the
-// first byte of each job, and the plain-paper format has no outlines at all.
+// outline of its format's stock, a margin clear of its edges, on the printer's page model. A word
+// is a run of printed cells without a blank, so the blanks between the labels of a row never count;
+// its box is its cells by the spacing of its line. Also: CUSLABEL tells the printer the stock
+// before the first byte of each job, and the plain-paper format has no outlines at all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +31,9 @@ using A = CustomerAddressRecord;
 
 constexpr double pointsPerInch = 72;
 constexpr double tolerance = 0.001;  // points
+// How far inside a label's edges every word stays: a printed character on the outline, or
+// half off it, is a label the operator has to set again.
+constexpr double margin = 0.04 * pointsPerInch;
 
 struct Box {
   double left, top, right, bottom;
@@ -80,14 +83,14 @@ std::vector<Word> wordsOf(const std::vector<PrintPage>& pages) {
   return words;
 }
 
-// How far the word reaches past the outline, in points: the most on any side.
+// How far the word reaches past the outline's margin, in points: the most on any side.
 double overhang(const Box& word, const Box& outline) {
-  return std::max({outline.left - word.left, word.right - outline.right, outline.top - word.top,
-                   word.bottom - outline.bottom, 0.0});
+  return std::max({outline.left + margin - word.left, word.right - (outline.right - margin),
+                   outline.top + margin - word.top, word.bottom - (outline.bottom - margin), 0.0});
 }
 
-// The words of a printout that no outline holds, each with the label it comes nearest to
-// fitting and how far past that label's edge it reaches.
+// The words of a printout that no outline holds within its margin, each with the label it
+// comes nearest to fitting and how far past that label's margin it reaches.
 std::vector<std::string> wordsOffTheLabels(const std::string& printed, const LabelStock& stock) {
   std::vector<Outline> outlines = outlinesOf(stock);
   std::vector<std::string> off;
@@ -144,12 +147,9 @@ std::string goldenPrint(const std::string& name) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The words that pass a label's edge are measured and listed, not allowed for: every other word
-// lies on a label. Two kinds pass: format 1 prints the city line whole, so the longest city
-// and zip (40 columns) reach half an inch past the 3.5-in label; and the numbers at the right
-// end of the 26-column labels of formats 3 and 4 reach the next label's edge, 0.1 in past a
-// 2.5-in label of #4144 and 0.45 pt past a label of the copier sheet. Both are where the
-// stock's numbers are still to be measured on real labels.
+// The words that pass a label's margin are measured and listed, not allowed for: every other
+// word lies on a label. One kind passes, whatever the stock: format 1 prints the city line
+// whole, so the longest city and zip (40 columns, 4 in) are wider than the 3.5-in label.
 TEST(LabelStock, EveryWordOfTheGoldenPrintoutsLiesOnALabel) {
   struct Case {
     std::string golden;
@@ -157,20 +157,16 @@ TEST(LabelStock, EveryWordOfTheGoldenPrintoutsLiesOnALabel) {
     std::vector<std::string> off;
   };
   const std::string longCity =
-      "\"62702-1234\" at 234.00..306.00 pt: 36.00 pt (0.500 in) past label ";
+      "\"62702-1234\" at 234.00..306.00 pt: 46.08 pt (0.640 in) past label ";
   const Case cases[] = {
       {"format1-condensed", LabelFormat::oneAcross, {}},
       {"format1-normal", LabelFormat::oneAcross, {"page 1 line 16 " + longCity + "3,1"}},
-      {"format1-sort-by-zip-pause", LabelFormat::oneAcross,
-       {"page 1 line 28 " + longCity + "5,1"}},
+      {"format1-sort-by-zip-pause", LabelFormat::oneAcross, {"page 1 line 28 " + longCity + "5,1"}},
       {"format2-condensed", LabelFormat::twoAcross, {}},
       {"format2-condensed-no-number", LabelFormat::twoAcross, {}},
       {"format2-normal", LabelFormat::twoAcross, {}},
       {"format3-condensed", LabelFormat::threeAcross, {}},
-      {"format3-normal", LabelFormat::threeAcross,
-       {"page 1 line 2 \"X-XXXX\" at 162.00..205.20 pt: 7.20 pt (0.100 in) past label 1,1",
-        "page 1 line 2 \"X-XXXX\" at 349.20..392.40 pt: 7.20 pt (0.100 in) past label 1,2",
-        "page 1 line 2 \"X-XXXX\" at 536.40..579.60 pt: 7.20 pt (0.100 in) past label 1,3"}},
+      {"format3-normal", LabelFormat::threeAcross, {}},
   };
   for (const Case& c : cases) {
     std::string printed = goldenPrint(c.golden);
@@ -184,18 +180,15 @@ TEST(LabelStock, EveryWordOfTheGoldenPrintoutsLiesOnALabel) {
 
 // Format 4 prints as format 3 does, on the copier sheet.
 TEST(LabelStock, EveryWordOfFormatFourLiesOnALabelOfTheCopierSheet) {
-  const std::vector<std::string> normalOff = {
-      "page 1 line 2 \"X-XXXX\" at 162.00..205.20 pt: 0.45 pt (0.006 in) past label 1,1",
-      "page 1 line 8 \"1-1234\" at 162.00..205.20 pt: 0.45 pt (0.006 in) past label 2,1"};
   for (bool condensed : {false, true}) {
     FormatPrint print(LabelFormat::copier, condensed);
     const std::string& printed = print.store.printed();
     ASSERT_GT(printed.size(), 100u) << condensed;
     std::vector<std::string> off =
         wordsOffTheLabels(printed, *labelStock(LabelFormat::copier).labels);
-    EXPECT_EQ(off, condensed ? std::vector<std::string>{} : normalOff)
-        << (condensed ? "condensed" : "normal") << ": " << off.size()
-        << " words off the labels\n" << joined(off);
+    EXPECT_EQ(off, std::vector<std::string>{})
+        << (condensed ? "condensed" : "normal") << ": " << off.size() << " words off the labels\n"
+        << joined(off);
   }
 }
 

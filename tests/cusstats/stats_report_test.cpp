@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,32 @@ TEST(StatisticsReports, PeriodWithoutMovieRentalsPrintsZeroPercent) {
   program.criterion(entry::period) = "A";
   onlyReports(program, "0", "0", false, true, false);
   EXPECT_TRUE(matchesStatsPrint("city-period-a", printed(program)));
+}
+
+// A column whose figures cancel out sums to 0: every city's share of it prints 0%, also where
+// the city's own figure is not 0; a column with a total shares it out.
+TEST(StatisticsReports, AColumnSummingToZeroPrintsZeroPercentBesideEveryCity) {
+  StatsScenario program;
+  program.add(1, 1, TestCustomer("SMITH", "JOHN", "1").periodC("5", "2", "9.99"))
+      .add(1, 2, TestCustomer("JONES", "BOB", "2").periodC("-5", "-2", "-9.99"))
+      .add(1, 3, TestCustomer("LEE", "AMY", "2").periodC("0", "0", "0"));
+  program.start();
+  onlyReports(program, "0", "0", false, true, false);
+  const std::string out = printed(program);
+  // Number, name, then each figure beside its share.
+  auto fieldsOfCity = [&](int c) {
+    for (const std::string& line : printedLines(out)) {
+      std::istringstream words(line);
+      std::vector<std::string> fields{std::istream_iterator<std::string>(words), {}};
+      if (fields.size() == 10 && fields[0] == std::to_string(c)) return fields;
+    }
+    return std::vector<std::string>{};
+  };
+  using Fields = std::vector<std::string>;
+  EXPECT_EQ(fieldsOfCity(1),
+            (Fields{"1", "CITY01", "1", "33%", "5", "0%", "2", "0%", "9.99", "0%"}));
+  EXPECT_EQ(fieldsOfCity(2),
+            (Fields{"2", "CITY02", "2", "67%", "-5", "0%", "-2", "0%", "-9.99", "0%"}));
 }
 
 // A largest count of 59 gives scale 1 (singular), 60 scale 2, 150 scale 3; at scale 3 a month

@@ -211,6 +211,34 @@ TEST(SelectStatistics, AllStoresLeaveTheLastStoresRange) {
   EXPECT_EQ(program.stats.selectedCount, 0);
 }
 
+// The pass shows the store and the customers still to go at row 23 when that count is a
+// multiple of 50: with customers 1 to 120, at 20 (100 to go), 70 (50) and 120 (0), and the
+// count stays until the next.
+TEST(SelectStatistics, ProgressEveryFiftyCustomersToGo) {
+  struct Case {
+    int abandonedAt;  // Esc at the look before this customer; 0 runs the pass to its end
+    std::string shown;
+  };
+  const Case cases[] = {{19, "       "}, {20, " 1  100"},  {69, " 1  100"},
+                        {70, " 1   50"}, {119, " 1   50"}, {0, " 1    0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.abandonedAt);
+    StatsScenario program;
+    program.add(1, 1, TestCustomer("ONE", "O").periodC("7"));
+    program.start();
+    program.criterion(entry::store) = "1";
+    program.criterion(entry::firstCustomer) = "1";
+    program.criterion(entry::lastCustomer) = "120";
+    if (c.abandonedAt > 0) {
+      program.keys().idle(c.abandonedAt - 1).type("\x1b");
+      EXPECT_THROW(select(program), ReportAbandoned);
+    } else {
+      select(program);
+    }
+    EXPECT_EQ(program.text(23, 18, 7), c.shown);
+  }
+}
+
 // Without lists no work record is written: the file keeps what an earlier run left.
 TEST(SelectStatistics, NoListsWriteNoWorkRecords) {
   StatsScenario program;

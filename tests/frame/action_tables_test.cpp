@@ -22,7 +22,7 @@ struct Form {
   bool done = false;
 
   Form() {
-    auto record = [this](std::string name) {
+    auto record = [this](const std::string& name) {
       return [this, name](ProgramContext&) { ran.push_back(name); };
     };
     tables.onEscape(1, [this](ProgramContext&) {

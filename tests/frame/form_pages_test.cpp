@@ -25,10 +25,14 @@ struct TestForm {
   testing::HeadlessProgram program;
   std::map<int, Text> values{{1, "A"}, {2, "B"}, {3, "C"}, {4, "1"}, {10, "X"}, {11, "Y"}};
   std::vector<std::string> log;
+  std::map<int, int> trailClear;  // of the fields that blank cells after their guide
 
   FormPage page(std::vector<int> entries) {
     FormPage page;
-    for (int entry : entries) page.fields.push_back({entry, 2 + entry % 10, 20, 1, 3});
+    for (int entry : entries) {
+      page.fields.push_back({entry, 2 + entry % 10, 20, 1, 3});
+      page.fields.back().trailClear = trailClear[entry];
+    }
     page.value = [this](const FormField& f) { return values[f.entry]; };
     page.show = [this](const FormField& f) { note("show", f); };
     page.store = [this](const FormField& f, const Text& text) {
@@ -129,6 +133,31 @@ TEST(FormPages, ARejectedTextBeepsAndTheFieldIsEnteredAgainWithItsOldValue) {
   EXPECT_EQ(form.values[4], "1");
   EXPECT_EQ(form.program.beeps(), 1);
   EXPECT_EQ(form.program.text(6, 20, 2), "\xdb" "1");  // the old value as the guide again
+}
+
+// A field's trailing clear blanks that many cells after its guide when it is entered; a field
+// without one leaves its neighbours.
+TEST(FormPages, AFieldsTrailingClearBlanksTheCellsAfterItsGuide) {
+  struct Case {
+    int clear;               // of field 1, which ends in column 23
+    std::string keys;        // "" waits in field 1, Enter in field 2
+    std::string row3, row4;  // columns 24 to 28
+  };
+  const Case cases[] = {
+      {0, "", "ZZZZZ", "ZZZZZ"},
+      {4, "", "    Z", "ZZZZZ"},
+      {5, "", "     ", "ZZZZZ"},
+      {4, enter, "    Z", "ZZZZZ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.clear) + (c.keys.empty() ? " in field 1" : " in field 2"));
+    TestForm form;
+    form.trailClear[1] = c.clear;
+    for (int row : {3, 4}) form.program.headless.console.writeCells(row, 24, "ZZZZZ", 7);
+    EXPECT_EQ(form.run(c.keys), "waiting");
+    EXPECT_EQ(form.program.text(3, 24, 5), c.row3);
+    EXPECT_EQ(form.program.text(4, 24, 5), c.row4);
+  }
 }
 
 TEST(FormPages, F3AndF4TurnThePageToItsFirstFieldAndEscIsThePagesOwn) {

@@ -104,7 +104,7 @@ TEST(SettingsChecks, OnlyARegularFileOfTheUserThatNobodyElseMayWriteIsRead) {
 // empty; now the named thing must be a settings file.
 TEST(SettingsChecks, QdnSettingsNamingADirectoryOrADeviceIsAnError) {
   TempDirectory dir;
-  for (std::string named : {dir.path().string(), std::string("/dev/null")}) {
+  for (const std::string& named : {dir.path().string(), std::string("/dev/null")}) {
     ScopedVariable variable("QDN_SETTINGS", named.c_str());
     EXPECT_THROW(developmentSettings(), std::runtime_error) << named;
   }

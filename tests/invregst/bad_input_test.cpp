@@ -66,9 +66,9 @@ TEST(BadInput, ASignatureOtherThan321IsNotLookedAt) {
   EXPECT_NE(day.printed().find("Inv. No. 1 of 1 "), std::string::npos);
 }
 
-// A file cut inside its last invoice, which fails the test as read: BAD for the run, the file
-// neither grown nor written.
-TEST(BadInput, AFileCutMidRecordIsNotGrown) {
+// A file cut inside its last invoice: the part is not an invoice, so the register ends before
+// it, and the file is neither grown nor written.
+TEST(BadInput, AFileCutMidRecordEndsBeforeTheCut) {
   RegisterScenario day;
   day.customer(1, 1, "SMITH", "ANNE");
   day.invoice(TestInvoice()).invoice(TestInvoice().set(InvoiceLayout::customerStore, "0"));
@@ -78,8 +78,8 @@ TEST(BadInput, AFileCutMidRecordIsNotGrown) {
   day.keys().type(toBadAnswer + "y\r" + std::string(printNow));
   EXPECT_EQ(day.run(), "waiting");
   EXPECT_EQ(day.day(), cut);
-  EXPECT_NE(day.printed().find("Inv. No. 2 of 2     06-15-1990 (FRIDAY)          "),
-            std::string::npos);
+  EXPECT_NE(day.printed().find("Inv. No. 1 of 1     06-15-1990 (FRIDAY)"), std::string::npos);
+  EXPECT_EQ(day.printed().find("Inv. No. 2 "), std::string::npos);
 }
 
 TEST(BadInput, ACustomerPastTheEndOfItsFilePrintsBlankNames) {

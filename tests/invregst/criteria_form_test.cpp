@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "invregst/register_day.hpp"
 #include "invregst/register_scenario.hpp"
@@ -26,15 +27,16 @@ std::string cursorOf(const RegisterScenario& form) {
   return "none";
 }
 
-// A day of 12-24-1990 with three invoices, beside today's eight.
-void addOtherDay(RegisterScenario& form) {
-  std::string day = [] {
-    InvoiceFileHeader header;
-    header.setText(header.fileSignature, "321");
-    header.setText(header.invoiceCount, "12345");
-    return header.bytes();
-  }();
-  for (int k = 0; k < 3; ++k) day += TestInvoice().record.bytes();
+// A day of 12-24-1990 beside today's eight: its header counts count invoices, the file holds
+// held of them.
+void addOtherDay(RegisterScenario& form, std::string_view count = "12345", int held = 3) {
+  InvoiceFileHeader header;
+  header.setText(header.fileSignature, "321");
+  header.setText(header.invoiceCount, count);
+  std::string day = header.bytes();
+  const std::string invoice = TestInvoice().record.bytes();
+  day.reserve(day.size() + invoice.size() * static_cast<std::size_t>(held));
+  for (int k = 0; k < held; ++k) day += invoice;
   form.data.write("12-24-90.INV", day);
 }
 
@@ -88,7 +90,7 @@ TEST(CriteriaForm, ADateWithoutInvoicesIsEnteredAgain) {
 TEST(CriteriaForm, ANewDateBringsItsCountAndKeepsTheFirstInvoice) {
   RegisterScenario withNewDate;
   addRegisterDay(withNewDate);
-  addOtherDay(withNewDate);
+  addOtherDay(withNewDate, "12345", 12345);
   withNewDate.keys().type("\r5\r\r");
   withNewDate.keys().press(f1);
   withNewDate.keys().press(f1);
@@ -101,6 +103,32 @@ TEST(CriteriaForm, ANewDateBringsItsCountAndKeepsTheFirstInvoice) {
   EXPECT_EQ(criteria.lastInvoice, "12345");
   EXPECT_EQ(withNewDate.program.weekday, "MONDAY");
   EXPECT_TRUE(testing::matchesRegisterScreen("form-five-digit-count", withNewDate.screen()));
+}
+
+// A header counting more than the file holds: the range runs to the last invoice there, and
+// the prompts and the field hold their columns.
+TEST(CriteriaForm, ACountPastTheFileRangesOverTheInvoicesItHolds) {
+  struct Case {
+    const char* what;
+    bool typeDate;  // the day entered on the form, or the day the form starts on
+  };
+  for (const Case& c : {Case{"a new date", true}, Case{"the first date", false}}) {
+    SCOPED_TRACE(c.what);
+    RegisterScenario form;
+    if (c.typeDate) {
+      addRegisterDay(form);
+      addOtherDay(form, "9999999", 3);
+      form.keys().type("12-24-1990\r");
+    } else {
+      form.invoice(TestInvoice()).invoice(TestInvoice()).invoice(TestInvoice());
+      form.headerCount("9999999");
+    }
+    EXPECT_EQ(form.run(), "waiting");
+    EXPECT_EQ(form.program.invoiceCount, 3);
+    EXPECT_EQ(form.program.criteria.lastInvoice, "3");
+    EXPECT_EQ(form.text(4, 1, 45), "               START AT INVOICE NUMBER (1-3):");
+    EXPECT_EQ(form.text(5, 1, 50), "                 END AT INVOICE NUMBER (1-3):    3");
+  }
 }
 
 // Passing over the date again, or typing the same date, keeps the range as it was set.

@@ -97,7 +97,8 @@ TEST(RegisterPrinting, EscWhilePrintingEndsTheSheetAndKeepsTheMarks) {
   EXPECT_EQ(day.text(3, 1, 45), "                                 REPORT DATE:");  // the form again
 }
 
-TEST(RegisterPrinting, AHeaderCountingMoreThanTheFileHoldsWritesNothing) {
+// The register walks the invoices the file holds, never the records past its end.
+TEST(RegisterPrinting, AHeaderCountingMoreThanTheFileHoldsPrintsWhatItHolds) {
   RegisterScenario day;
   day.customer(1, 1, "SMITH", "ANNE");
   day.invoice(TestInvoice()).headerCount("40");
@@ -106,7 +107,8 @@ TEST(RegisterPrinting, AHeaderCountingMoreThanTheFileHoldsWritesNothing) {
   const std::string before = day.day();
   EXPECT_EQ(day.run(), "waiting");
   EXPECT_EQ(day.day(), before);
-  EXPECT_EQ(countOf(day.printed(), "(BAD)"), 39U);
+  EXPECT_EQ(countOf(day.printed(), "Inv. No. "), 1U);
+  EXPECT_EQ(countOf(day.printed(), "(BAD)"), 0U);
 }
 
 }  // namespace

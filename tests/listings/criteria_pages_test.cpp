@@ -186,7 +186,7 @@ TEST(CriteriaPages, UnitNumbersKeepToTheKindsRange) {
 }
 
 // The keys of page 2 that select these columns (in rising order) and pass over the others.
-std::string selecting(std::vector<int> columns) {
+std::string selecting(const std::vector<int>& columns) {
   std::string typed;
   int next = 1;
   for (int k : columns) {

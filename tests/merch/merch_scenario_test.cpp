@@ -219,7 +219,8 @@ TEST(MerchScenario, ATypedNumberOfATakenCellShowsCellInUse) {
 
 // Runs the change once, the first time the keyboard is polled with the condition true: what
 // another station does while this one's user is typing.
-void meanwhile(MerchScenario& store, std::function<bool()> when, std::function<void()> change) {
+void meanwhile(MerchScenario& store, const std::function<bool()>& when,
+               const std::function<void()>& change) {
   auto done = std::make_shared<bool>(false);
   store.context.keyboard().setBeforeWait([=] {
     if (*done || !when()) return;
@@ -257,6 +258,45 @@ TEST(MerchScenario, AfterCellInUseAtTheSaveTheFormReopensStillChanged) {
   EXPECT_EQ(store.description(2), "OTHER");
   EXPECT_EQ(store.description(3), "WIDGET");
   EXPECT_EQ(store.counters(), (MerchandiseCounters{6, 3, 0, 4}));
+}
+
+// Item numbers begin at 18001: each number prompt answers 18000 with "TOO SMALL!" in the
+// message place and takes the number once it is corrected.
+TEST(MerchScenario, TheNumberPromptsRefuse18000AsTooSmall) {
+  struct Case {
+    const char* what;
+    std::string picture;
+    MerchandiseCounters counters;
+    std::string choice;
+    int promptRow;
+    int row;  // where, once 18001 is taken, the next screen shows `then`
+    std::string then;
+  };
+  const Case cases[] = {
+      {"edit", "III", {3, 3, 0, 4}, "2", 3, 1, "EDIT MERCHANDISE ITEM NUMBER 18001"},
+      {"remove", "III", {3, 3, 0, 4}, "3", 3, 10, "Do you wish to remove the above item (Y/N)?"},
+      {"add", ".IIII", {5, 5, 1, 1}, "1", 9, 1, "EDIT MERCHANDISE ITEM NUMBER 18001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MerchScenario refused(c.picture, c.counters);
+    refused.keys().type(c.choice + "18000\r");
+    bool shown = false;  // the message seen while the keyboard is polled
+    refused.context.keyboard().setBeforeWait([&] {
+      shown = shown || refused.text(refused.context.traits.messageRow, 68, 10) == "TOO SMALL!";
+    });
+    EXPECT_EQ(refused.run(), "waiting");
+    refused.context.keyboard().setBeforeWait(nullptr);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(refused.row(c.row).find(c.then), std::string::npos);
+    EXPECT_NE(refused.row(c.promptRow).find("18000"), std::string::npos);  // still at the prompt
+    MerchScenario corrected(c.picture, c.counters);
+    corrected.keys().type(c.choice + "18000\r\b1\r");
+    EXPECT_EQ(corrected.run(), "waiting");
+    EXPECT_EQ(corrected.beeps(), refused.beeps());  // the one beep of the message
+    EXPECT_NE(corrected.row(c.row).find(c.then), std::string::npos) << corrected.row(c.row);
+    EXPECT_EQ(corrected.counters(), c.counters);
+  }
 }
 
 TEST(MerchScenario, RemovalAsksYOr1AndRefusesASmallY) {

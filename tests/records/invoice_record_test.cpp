@@ -251,5 +251,34 @@ TEST_F(InvoiceFileTest, InvoiceKIsRecordKPlusOne) {
   EXPECT_EQ(data.read("02-03-90.INV"), expected);
 }
 
+// The count a reader walks: the header's, but never past the invoices the file holds whole.
+TEST_F(InvoiceFileTest, TheHeldCountStopsAtTheInvoicesTheFileHolds) {
+  struct Case {
+    const char* what;
+    std::string count;
+    std::size_t fileLength;
+    int held;
+  };
+  const Case cases[] = {
+      {"a count the file holds", "3", 4 * 1112, 3},
+      {"a count below what it holds", "2", 4 * 1112, 2},
+      {"a count past the end", "12345", 4 * 1112, 3},
+      {"a last invoice still being written", "3", 3 * 1112 + 500, 2},
+      {"a header alone", "40", 1112, 0},
+      {"a header cut short", "40", 600, 0},
+      {"a count below 0", "-5", 4 * 1112, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = RawRecord(1112).put(0, "321").put(11, c.count).bytes();
+    bytes.resize(c.fileLength, 'X');
+    data.write("02-03-90.INV", bytes);
+    file.openInvoiceFilePlain(state, "02-03-1990");
+    EXPECT_EQ(file.heldInvoiceCount(file.readInvoiceHeader()), c.held);
+    file.close();
+  }
+  EXPECT_EQ(InvoiceFile().heldInvoiceCount(InvoiceFileHeader()), 0);  // no file open
+}
+
 }  // namespace
 }  // namespace qdn
