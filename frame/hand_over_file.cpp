@@ -31,7 +31,7 @@ namespace qdn {
 namespace {
 
 constexpr std::string_view magic = "QDNHAND";
-constexpr unsigned char formatVersion = 2;
+constexpr unsigned char formatVersion = 3;
 constexpr std::size_t headerSize = 8;    // magic and version
 constexpr std::size_t checksumSize = 4;
 constexpr std::uint32_t longestText = 1 << 20;
@@ -60,6 +60,7 @@ void visitMembers(State& s, Visit& visit) {
   visit(s.station.printerDestination); visit(s.station.masterPassword);
   visit(s.station.driveDirectories);
   visit(s.station.previewLeftMargin); visit(s.station.previewTopOfForm);
+  visit(s.station.reportShelf); visit(s.station.reportShelfKeep);
 }
 
 class Encoder {

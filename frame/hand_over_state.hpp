@@ -31,6 +31,8 @@ struct StationSettings {
   std::array<Text, 5> driveDirectories{};  // A..E, each "" (no directory) or ending in "/"
   double previewLeftMargin = 0.25;         // inches: the preview printer's calibration
   double previewTopOfForm = 0;
+  Text reportShelf;               // "" or the directory every print job is kept in, ending in "/"
+  Number reportShelfKeep = 200;   // jobs kept there; the oldest past this are removed
 
   bool operator==(const StationSettings&) const = default;
 };

@@ -35,6 +35,9 @@ struct Settings {
   // paper's edges: set to match the station's real printer.
   double previewLeftMargin = 0.25;
   double previewTopOfForm = 0;
+  // Where every print job is also kept ("" for nowhere), and how many jobs are kept there.
+  std::string reportShelf;
+  int reportShelfKeep = 200;
 };
 
 // Reads a settings file; unknown names and malformed lines throw std::invalid_argument naming

@@ -71,6 +71,7 @@ HandOverState everyMemberSet() {
   fill(s.station.printerDestination); fill(s.station.masterPassword);
   fill(s.station.driveDirectories);
   fill(s.station.previewLeftMargin); fill(s.station.previewTopOfForm);
+  fill(s.station.reportShelf); fill(s.station.reportShelfKeep);
   // Whole byte ranges, the ends of the integer range, the corners of the price tables.
   Text allBytes;
   for (int b = 0; b < 256; ++b) allBytes += static_cast<char>(b);
@@ -126,7 +127,7 @@ TEST(HandOverEncoding, EveryMemberSurvivesTheRoundTrip) {
 
 TEST(HandOverEncoding, FormatBeginsWithItsMagicAndVersion) {
   std::string bytes = encodeHandOverState(defaultState());
-  EXPECT_EQ(bytes.substr(0, 8), std::string("QDNHAND\x02"));
+  EXPECT_EQ(bytes.substr(0, 8), std::string("QDNHAND\x03"));
   EXPECT_EQ(refusal(bytes), std::nullopt);
 }
 
@@ -158,11 +159,11 @@ TEST(HandOverEncoding, DamageIsNamedInTheMessage) {
   std::string good = encodeHandOverState(defaultState());
   std::string body = withoutChecksum(good);
   std::string newer = body;
-  newer[7] = 3;
+  newer[7] = 4;
   // A file written before the drive directories: the same members without the five empty
-  // texts (four length bytes each) and the preview's two lengths (eight bytes each) that close
-  // a default state now.
-  std::string older = body.substr(0, body.size() - 5 * 4 - 2 * 8);
+  // texts (four length bytes each), the preview's two lengths (eight bytes each) and the
+  // shelf's text and count (four bytes each) that close a default state now.
+  std::string older = body.substr(0, body.size() - 5 * 4 - 2 * 8 - 2 * 4);
   older[7] = 1;
   // The first text (slot 0) is empty in a default state: give it an impossible length.
   std::string hugeText = body;
@@ -177,9 +178,9 @@ TEST(HandOverEncoding, DamageIsNamedInTheMessage) {
   for (const Case& c : {
            Case{"foreign", "PK\x03\x04 not ours at all", "is not a hand-over file"},
            Case{"empty", "", "is damaged (truncated)"},
-           Case{"newer version", withChecksum(newer), "has format version 3"},
+           Case{"newer version", withChecksum(newer), "has format version 4"},
            Case{"version 1, before the drive directories", withChecksum(older),
-                "has format version 1; this program reads version 2"},
+                "has format version 1; this program reads version 3"},
            Case{"bytes after the last member", withChecksum(body + "x"), "(1 bytes too many)"},
            Case{"text over 1 MiB", withChecksum(hugeText), "(a text of 1048577 bytes)"},
            Case{"checksum", badChecksum, "its checksum does not match"},
