@@ -60,6 +60,8 @@ struct PrintInterpreter::State {
   PrintPage page;
   PrintPage handedOn;  // the page last handed on, kept for its storage
   int pagesHandedOn = 0;
+  std::size_t taken = 0;      // bytes of the stream taken so far, the one being taken included
+  bool printing = false;      // the byte being taken is a printed one, still to be put down
 
   State(PageSink pageSink, const PrintGeometry& pageGeometry)
       : sink(std::move(pageSink)),
@@ -140,7 +142,9 @@ void PrintInterpreter::State::print(unsigned char byte) {
   // A cell past the carriage goes to the next line first; the first cell of a line always fits.
   if (x > 0 && x + cell > carriageSteps) {
     carriageReturn();
+    printing = true;  // a page ended here begins with this byte
     lineFeed();
+    printing = false;
     cell = cellSteps();
   }
   runAt(cell).text.push_back(static_cast<char>(byte));
@@ -203,7 +207,50 @@ PrintInterpreter::PrintInterpreter(PageSink sink, PrintGeometry geometry)
 PrintInterpreter::~PrintInterpreter() { delete state_; }
 
 void PrintInterpreter::feed(std::string_view bytes) {
-  for (char byte : bytes) state_->take(static_cast<unsigned char>(byte));
+  for (char byte : bytes) {
+    ++state_->taken;
+    state_->take(static_cast<unsigned char>(byte));
+  }
+}
+
+PrintInterpreter::Mark::Mark() = default;
+PrintInterpreter::Mark::~Mark() = default;
+PrintInterpreter::Mark::Mark(const Mark& other)
+    : state_(other.state_ ? std::make_unique<State>(*other.state_) : nullptr),
+      offset_(other.offset_) {}
+PrintInterpreter::Mark& PrintInterpreter::Mark::operator=(const Mark& other) {
+  if (this != &other) {
+    state_ = other.state_ ? std::make_unique<State>(*other.state_) : nullptr;
+    offset_ = other.offset_;
+  }
+  return *this;
+}
+
+// The state without the pages' runs and without the sink; the byte being printed when a page
+// ended by a wrap is taken again from the mark, at the new page's first cell.
+PrintInterpreter::Mark PrintInterpreter::mark() const {
+  Mark mark;
+  mark.state_ = std::make_unique<State>(PageSink{}, state_->geometry);
+  State& copy = *mark.state_;
+  copy.carriageSteps = state_->carriageSteps;
+  copy.modes = state_->modes;
+  copy.sequence = state_->sequence;
+  copy.x = state_->x;
+  copy.y = state_->y;
+  copy.line = state_->line;
+  copy.runEnd = state_->runEnd;
+  copy.page.number = state_->page.number;
+  copy.pagesHandedOn = state_->pagesHandedOn;
+  mark.offset_ = state_->printing ? state_->taken - 1 : state_->taken;
+  copy.taken = mark.offset_;
+  return mark;
+}
+
+PrintInterpreter::PrintInterpreter(PageSink sink, const Mark& from)
+    : state_(new State(std::move(sink), from.state_->geometry)) {
+  PageSink kept = std::move(state_->sink);
+  *state_ = *from.state_;
+  state_->sink = std::move(kept);
 }
 
 void PrintInterpreter::finish() {

@@ -268,6 +268,43 @@ TEST(PrintInterpreter, ByteByByteGivesTheSamePages) {
   }
 }
 
+std::string described(const PrintPage& page) {
+  std::string text = "page " + std::to_string(page.number);
+  for (const PrintRun& r : page.runs)
+    text += "|" + std::to_string(r.line) + ":" + std::to_string(r.column) + ":" +
+            std::to_string(r.x) + ":" + std::to_string(r.top) + ":" + std::to_string(r.pitch) +
+            (r.condensed ? "c" : "") + (r.doubleWidth ? "w" : "") + (r.underline ? "u" : "") +
+            (r.bold ? "b" : "") + ":" + r.text;
+  return text;
+}
+
+// A mark taken as each page is handed on lets the next page be interpreted alone, from the
+// mark's offset, into the very page the whole stream gives: modes, wraps and all.
+TEST(PrintInterpreter, EachPageAloneFromItsMarkIsTheSamePage) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    std::vector<PrintPage> whole;
+    std::vector<PrintInterpreter::Mark> marks(1);
+    PrintInterpreter* running = nullptr;
+    PrintInterpreter interpreter([&](const PrintPage& page) {
+      whole.push_back(page);
+      marks.push_back(running->mark());
+    });
+    running = &interpreter;
+    marks[0] = interpreter.mark();
+    interpreter.feed(c.bytes);
+    interpreter.finish();
+    for (std::size_t k = 0; k < whole.size(); ++k) {
+      std::vector<PrintPage> alone;
+      PrintInterpreter from([&alone](const PrintPage& page) { alone.push_back(page); }, marks[k]);
+      from.feed(std::string_view(c.bytes).substr(marks[k].offset()));
+      from.finish();
+      ASSERT_FALSE(alone.empty()) << "page " << k + 1;
+      EXPECT_EQ(described(alone.front()), described(whole[k]));
+    }
+  }
+}
+
 class PrintInterpreterPages : public ::testing::Test {
  protected:
   std::vector<PrintPage> pages;
