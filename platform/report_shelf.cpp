@@ -4,6 +4,7 @@
 #include "platform/report_shelf.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -154,6 +155,9 @@ std::optional<ShelfEntry> parseShelfIndex(std::string_view text, const std::stri
 
 ShelfWriter::ShelfWriter(std::string directory, std::string_view program, const DateTime& when)
     : directory_(std::move(directory)), program_(program), when_(when) {
+  // A shelf named in the settings but not made yet is made, one level, at its first job.
+  if (!directory_.empty() && ::mkdir(directory_.c_str(), 0755) != 0 && errno != EEXIST)
+    failOn(directory_, errno);
   for (int number = 1; number <= highestNumber; ++number) {
     std::string stem = stemAt(program, when, number);
     std::string part = shelfFile(directory_, stem, "prn") + std::string(partSuffix);

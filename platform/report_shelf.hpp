@@ -43,7 +43,8 @@ std::string shelfFile(const std::string& directory, const std::string& stem,
 // One job being written onto the shelf. Every failure is a PlatformError naming the file.
 class ShelfWriter {
  public:
-  // Reserves the first free stem of the program at that moment and opens its part file.
+  // Reserves the first free stem of the program at that moment and opens its part file; makes
+  // the shelf's directory when it is missing (its parent must be there).
   ShelfWriter(std::string directory, std::string_view program, const DateTime& when);
   // A writer never finished takes its part file away.
   ~ShelfWriter();

@@ -20,6 +20,8 @@ data_directory = .
 sort_directory = .
 program_directory = ../build/bin
 printer = file:PRINTER.OUT
+# every print job is also kept here, to be read again from the menu (R)
+report_shelf = reports
 # the master password of the item editor (see README.md)
 master_password_hash = pbkdf2-sha256:200000:51444e2064656d6f2073746174696f6e:cb50619ec91589bf34a43ca66cd89e441ad6235a6ffa63c48271ffa65f5978b6
 # the levels of the item editor's add, edit and remove (the demo's passwords: OWNER 1, MANAGER 2,

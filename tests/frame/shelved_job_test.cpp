@@ -128,7 +128,8 @@ TEST(ReportShelf, TitleAndPagesOfTheIndex) {
 // naming the shelf's file.
 TEST(ReportShelf, AShelfThatCannotBeWrittenIsTheErrorScreenNamingIt) {
   testing::TempDirectory place;
-  std::string missing = place.prefix() + "no-such-shelf/";
+  place.write("not-a-directory", "");
+  std::string missing = place.prefix() + "not-a-directory/no-such-shelf/";
   ShelvedProgram program(missing);
   bool reportRan = false;
   try {
@@ -138,7 +139,7 @@ TEST(ReportShelf, AShelfThatCannotBeWrittenIsTheErrorScreenNamingIt) {
     });
     ADD_FAILURE() << "the report was taken as printed";
   } catch (const platform::PlatformError& error) {
-    EXPECT_TRUE(error.fileName().starts_with(missing + "CUSLABEL-")) << error.fileName();
+    EXPECT_TRUE(error.fileName().starts_with(missing)) << error.fileName();
     program.keys().type("\r");
     onError(program.context, toProgramError(error), 1);
   }

@@ -116,24 +116,24 @@ TEST(Menu, AMissingProgramShowsFileNotFoundNamingItThenTheMenuAgain) {
   EXPECT_EQ(again.handedOn().handOverText[startedProgramSlot], "CUSLABEL");
 }
 
-TEST(Menu, AProgramThatCameBackIsShownWithItsToken) {
+TEST(Menu, AProgramThatCameBackIsNamedByItsToken) {
   struct Case {
     const char* started;
     const char* token;
     const char* line;
   };
   const Case cases[] = {
-      {"CUSLABEL", "CUSLABEL", "Returned from CUSLABEL: token CUSLABEL"},
-      {"CUSSTATS", "MTOKF", "Returned from CUSSTATS: token MTOKF"},
-      {"FRANLOG", "MTOKA", "Returned from FRANLOG: token MTOKA"},
-      {"MERCH", "10", "Returned from MERCH: token 10"},
-      {"MISCLIST", "MTOKE", "Returned from MISCLIST: token MTOKE"},
-      {"PLYRLIST", "MTOKE", "Returned from PLYRLIST: token MTOKE"},
-      {"RENT", "RENT", "Returned from RENT: token RENT"},
-      {"FRANLOG", "FRANPRNT", "Returned from FRANPRNT: token FRANPRNT"},  // by way of FRANPRNT
-      {"CUSSTATS", "LOOK", "Returned from LOOK: token LOOK"},             // from its error screen
-      {"CUSLABEL", "FIELDCHK", "Returned from CUSLABEL: token FIELDCHK"},
-      {"", "", "Returned to the menu: token (none)"},
+      {"CUSLABEL", "CUSLABEL", "Returned from CUSLABEL"},
+      {"CUSSTATS", "MTOKF", "Returned from CUSSTATS"},
+      {"FRANLOG", "MTOKA", "Returned from FRANLOG"},
+      {"MERCH", "10", "Returned from MERCH"},
+      {"MISCLIST", "MTOKE", "Returned from MISCLIST"},
+      {"PLYRLIST", "MTOKE", "Returned from PLYRLIST"},
+      {"RENT", "RENT", "Returned from RENT"},
+      {"FRANLOG", "FRANPRNT", "Returned from FRANPRNT"},  // by way of FRANPRNT
+      {"CUSSTATS", "LOOK", "Returned from LOOK"},             // from its error screen
+      {"CUSLABEL", "FIELDCHK", "Returned from CUSLABEL"},
+      {"", "", "Returned to the menu"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -13,7 +13,9 @@
 #include "frame/numbers.hpp"
 #include "frame/program_runner.hpp"
 #include "frame/screen_frame.hpp"
+#include "tools/menu/menu_keys.hpp"
 #include "tools/menu/menu_programs.hpp"
+#include "tools/menu/menu_shelf.hpp"
 #include "tools/sibling/stand_ins.hpp"
 
 namespace qdn {
@@ -70,6 +72,8 @@ void showMenu(ProgramContext& context, const MenuSession& session) {
   writeFitted(context, storeRow, 1, "Store: " + state.companyText[1]);
   Text data = state.dataDirectory.empty() ? Text("the current directory") : state.dataDirectory;
   writeFitted(context, storeRow + 1, 1, "Data:  " + data);
+  writeFitted(context, storeRow + 2, 1, printerLine(context));
+  showReportsChoice(context, firstKeyRow + static_cast<int>(menuKeys.size()));
   if (!session.returned.empty()) writeFitted(context, returnedRow, 2, session.returned);
   setPair(context, 8);
   context.console().locate(23, 1);
@@ -104,6 +108,7 @@ int askChoice(ProgramContext& context, const std::vector<OfferedKey>& keys) {
   HandOverState& state = context.state;
   state.menuReturnToken().clear();
   state.handOverText[startedProgramSlot] = Text(programStem(program));
+  noteProgramStart(context);
   state.functionKeyAction.fill(0);
   session.returned.clear();
   throw StartNextProgram{directory, Text(program)};
@@ -136,6 +141,10 @@ void mainMenu(ProgramContext& context, MenuSession& session) {
   showMenu(context, session);
   for (;;) {
     try {
+      if (takeMenuKey(context)) {
+        showMenu(context, session);
+        continue;
+      }
       int choice = askChoice(context, keys);
       if (choice < 1 || choice > static_cast<int>(backOfficePrograms.size())) continue;
       ProgramId id = backOfficePrograms[static_cast<std::size_t>(choice - 1)].id;
@@ -150,10 +159,7 @@ void mainMenu(ProgramContext& context, MenuSession& session) {
 
 int runMenu(ProgramContext& context, MenuStart start) {
   MenuSession session;
-  HandOverState& state = context.state;
-  if (start == MenuStart::returned)
-    session.returned =
-        returnedLine(state.menuReturnToken(), state.handOverText[startedProgramSlot]);
+  if (start == MenuStart::returned) session.returned = comeBackLine(context);
   guardHandOverFile(context.handOverPath);
   int status = runProgram(context, [&session](ProgramContext& c) { mainMenu(c, session); });
   deleteHandOverFile(context.handOverPath);  // the suite is left: the chain ends here
