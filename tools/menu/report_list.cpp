@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "frame/control_flow.hpp"
+#include "frame/program_runner.hpp"
 #include "frame/screen_frame.hpp"
 #include "platform/platform_error.hpp"
 #include "tools/menu/reader_keys.hpp"
@@ -146,6 +148,13 @@ std::string reportListLine(const ShelfEntry& entry) {
 void runReportList(ProgramContext& context, const std::string& renderer) {
   ReportList list(context, renderer);
   list.run();
+}
+
+int runReportListAlone(ProgramContext& context) {
+  return runProgram(context, [](ProgramContext& c) {
+    runReportList(c);
+    throw EndProgram{0};
+  });
 }
 
 }  // namespace qdn

@@ -16,4 +16,8 @@ std::string reportListLine(const platform::ShelfEntry& entry);
 // renderer: the prn2pdf the reader runs for X, "" for the one beside this program.
 void runReportList(ProgramContext& context, const std::string& renderer = {});
 
+// The list as a program of its own (menu --reports): in the frame's run, so that a failure is
+// the error screen; Esc ends it. The exit status.
+int runReportListAlone(ProgramContext& context);
+
 }  // namespace qdn

@@ -1,7 +1,7 @@
 // The reader's screen: the frame's border rows 1 and 22 around 20 rows of the page, row 23 for
 // what just happened, row 24 for questions, row 25 for "page N of M" and the keys. Bold print
-// is the bright form of the page's colour, underlined print the colour of pair 3 (a terminal
-// cell of this console has colours, not an underline), a text found is reversed.
+// is bright white, underlined print the console's underline attribute (a colour on a colour
+// display: a cell of this console has colours, not an underline), a text found is reversed.
 #include "tools/menu/report_viewer.hpp"
 
 #include <algorithm>
@@ -75,14 +75,17 @@ class Reader {
   Place place_;
 };
 
-std::uint8_t attributeOf(ProgramContext& context, char look) {
-  std::uint8_t plain = pairAttribute(context, 1);
+// Paper's look on the console: grey print, bold bright white; underlined print the attribute
+// a monochrome adapter underlines (1), which a colour one shows in a colour of its own (cyan
+// here, as blue on black is hard to read).
+std::uint8_t attributeOf(const ProgramContext& context, char look) {
+  bool colour = context.state.displayType == colourDisplay;
+  std::uint8_t underline = colour ? platform::attributeOf(3, 0) : platform::attributeOf(1, 0);
   switch (look) {
-    case ReaderLine::bold: return static_cast<std::uint8_t>(plain | 0x08);
-    case ReaderLine::underline: return pairAttribute(context, 3);
-    case ReaderLine::boldUnderline:
-      return static_cast<std::uint8_t>(pairAttribute(context, 3) | 0x08);
-    default: return plain;
+    case ReaderLine::bold: return platform::attributeOf(15, 0);
+    case ReaderLine::underline: return underline;
+    case ReaderLine::boldUnderline: return static_cast<std::uint8_t>(underline | 0x08);
+    default: return platform::attributeOf(7, 0);
   }
 }
 
@@ -98,8 +101,7 @@ void Reader::run() {
 
 void Reader::drawLine(int row, const ReaderLine* line) {
   platform::Console& console = context_.console();
-  std::uint8_t plain = pairAttribute(context_, 1);
-  console.clearRect(row, 1, row, width, plain);
+  console.clearRect(row, 1, row, width, attributeOf(context_, ReaderLine::plain));
   if (line == nullptr) return;
   int lineNumber = place_.top + row - firstRow;
   for (int c = 0; c < width; ++c) {
@@ -124,10 +126,8 @@ void Reader::draw() {
   std::string status =
       "page " + std::to_string(place_.page) + " of " + std::to_string(pages_.pages());
   status.resize(18, ' ');
-  writeRow(
-      context_, 25,
-      status + "PgUp PgDn \x18\x19 \x1b\x1a Home End  G go  / find  N next  P print  X PDF  Esc",
-      8);
+  writeRow(context_, 25,
+           status + "PgUp PgDn \x18\x19 \x1b\x1a Home End G go / find N next P print X PDF Esc", 8);
 }
 
 bool Reader::act(const Key& key) {
