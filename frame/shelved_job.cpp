@@ -11,7 +11,9 @@ namespace qdn {
 
 struct ShelvedJob::Job {
   Job(const std::string& shelf, std::string_view program, const platform::DateTime& when)
-      : writer(shelf, program, when), pages([](const platform::PrintPage&) {}) {}
+      : writer(shelf, program, when), pages([](const platform::PrintPage&) {}) {
+    pages.dropRuns();
+  }
   platform::ShelfWriter writer;
   platform::PrintInterpreter pages;  // counts them; the pages themselves are dropped
   bool ended = false;

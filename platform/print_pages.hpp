@@ -16,7 +16,7 @@ namespace qdn::platform {
 // calibration; the page length is kept in points, so that a change of line spacing changes how
 // many lines remain on a page, not where it ends.
 struct PrintGeometry {
-  double pageWidth = 612;   // Letter
+  double pageWidth = 612;  // Letter
   double pageHeight = 792;
   double pageLength = 792;  // the form: 11 in
   double topOfForm = 0;     // top of the first line's cell on every page
@@ -43,10 +43,10 @@ struct PrintRun {
   bool condensed = false;
   bool doubleWidth = false;
   bool underline = false;
-  bool bold = false;     // the special print
-  int line = 0;          // line feeds since the top of this page (wraps included)
-  int column = 0;        // cells of this run's pitch from the left margin: (x - margin) / pitch
-  std::string text;      // one byte a cell: 32..126, or 128..255 as CP437 characters
+  bool bold = false;  // the special print
+  int line = 0;       // line feeds since the top of this page (wraps included)
+  int column = 0;     // cells of this run's pitch from the left margin: (x - margin) / pitch
+  std::string text;   // one byte a cell: 32..126, or 128..255 as CP437 characters
 };
 
 struct PrintPage {
@@ -67,6 +67,9 @@ class PrintInterpreter {
   PrintInterpreter& operator=(const PrintInterpreter&) = delete;
 
   void feed(std::string_view bytes);
+  // From now on the pages handed on are empty: the pages are counted and marked, their text is
+  // not kept (a count of a long job's pages costs a fraction of its reading).
+  void dropRuns();
   // Where the printer stands at the top of the page now begun, and the offset in the stream
   // from which to go on: enough to interpret that page later without the bytes before it (a
   // reader that jumps to a page). Taken in the page sink it is the top of the next page.

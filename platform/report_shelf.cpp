@@ -27,6 +27,7 @@ namespace {
 constexpr std::string_view partSuffix = ".part";
 constexpr int highestNumber = 9999;
 constexpr std::size_t indexCap = 64 * 1024;
+constexpr std::size_t pieceSize = 64 * 1024;
 // "YYYYMMDD-HHMMSS-NNNN" at the end of every stem: in this order it sorts by time.
 constexpr std::size_t stampLength = 20;
 
@@ -183,11 +184,19 @@ ShelfWriter::~ShelfWriter() {
   ::unlink(part.c_str());
 }
 
+// A report sends a line at a time; the shelf writes whole pieces, so that keeping a job costs
+// few system calls.
 void ShelfWriter::append(std::string_view bytes) {
-  if (bytes.empty()) return;
-  if (int error = writeAll(fd_, bytes, std::chrono::seconds(30)); error != 0)
-    failOn(shelfFile(directory_, stem_, "prn"), error);
+  pending_.append(bytes);
   bytes_ += static_cast<long long>(bytes.size());
+  if (pending_.size() >= pieceSize) flush();
+}
+
+void ShelfWriter::flush() {
+  if (pending_.empty()) return;
+  int error = writeAll(fd_, pending_, std::chrono::seconds(30));
+  pending_.clear();
+  if (error != 0) failOn(shelfFile(directory_, stem_, "prn"), error);
 }
 
 // The bytes are closed first (a network share may report a failed write only at the close),
@@ -196,6 +205,7 @@ void ShelfWriter::append(std::string_view bytes) {
 void ShelfWriter::finish(ShelfEntry entry) {
   std::string print = shelfFile(directory_, stem_, "prn");
   std::string index = shelfFile(directory_, stem_, "idx");
+  flush();
   if (::close(std::exchange(fd_, -1)) != 0) failOn(print, errno);
   entry.stem = stem_;
   entry.program = program_;

@@ -53,6 +53,8 @@ class ShelfWriter {
 
   const std::string& stem() const { return stem_; }
   long long bytes() const { return bytes_; }
+  // The bytes go to the part file a piece at a time; a failure may show only at a later append
+  // or at finish.
   void append(std::string_view bytes);
   // Writes the index (its stem, program, moment and bytes are filled in here) and puts the job
   // in place under its real names.
@@ -63,7 +65,10 @@ class ShelfWriter {
   std::string program_;
   DateTime when_;
   std::string stem_;
+  void flush();
+
   int fd_ = -1;
+  std::string pending_;  // appended, not yet written
   long long bytes_ = 0;
   bool finished_ = false;
 };

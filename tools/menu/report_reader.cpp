@@ -52,6 +52,7 @@ ReportReader::ReportReader(std::string_view bytes) : bytes_(bytes) {
   platform::PrintInterpreter interpreter(
       [this, &running](const platform::PrintPage&) { marks_.push_back(running->mark()); });
   running = &interpreter;
+  interpreter.dropRuns();
   marks_.push_back(interpreter.mark());
   interpreter.feed(bytes_);
   interpreter.finish();
