@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "frame/screen_frame.hpp"
@@ -199,6 +200,37 @@ TEST(ReportReader, APrinterThatFailsIsTheErrorScreen) {
   menu.keys().type("\r");
   EXPECT_EQ(menu.list(), "waiting");
   EXPECT_EQ(menu.row(25).substr(0, 12), "page 1 of 1 ");
+}
+
+// X draws the job into a PDF beside it and says where; a build without the preview says so.
+TEST(ReportReader, XWritesAPdfBesideTheJob) {
+  std::string renderer = std::string(QDN_BINARY_DIR) + "/bin/prn2pdf";
+  if (!std::filesystem::exists(renderer)) GTEST_SKIP() << "this build has no preview";
+  ShelfScenario menu;
+  shelve(menu.shelf, "CUSSTATS", {2027, 1, 4, 23, 40, 0}, pages(2, "STATS"), "Period 1", 2);
+  menu.keys().type("\rx");
+  EXPECT_EQ(menu.runWith([&renderer](ProgramContext& context) {
+    runReportList(context, renderer);
+    return 0;
+  }),
+            "waiting");
+  std::string pdf = menu.shelf + "CUSSTATS-20270104-234000-0001.pdf";
+  EXPECT_NE(menu.row(23).find("PDF: " + pdf.substr(0, 70)), std::string::npos) << menu.row(23);
+  std::ifstream file(pdf, std::ios::binary);
+  std::string head(5, ' ');
+  file.read(head.data(), 5);
+  EXPECT_EQ(head, "%PDF-");
+
+  ShelfScenario none;
+  shelve(none.shelf, "CUSSTATS", {2027, 1, 4, 23, 40, 0}, pages(1, "STATS"), "Period 1", 1);
+  none.keys().type("\rx");
+  EXPECT_EQ(none.runWith([&none](ProgramContext& context) {
+    runReportList(context, none.prefix() + "no-prn2pdf");
+    return 0;
+  }),
+            "waiting");
+  EXPECT_NE(none.row(23).find("No PDF: this build has no print preview"), std::string::npos)
+      << none.row(23);
 }
 
 // A full store's label run of 1,200 pages: every page can be read, only a few are held, and
