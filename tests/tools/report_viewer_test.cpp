@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 #include "frame/screen_frame.hpp"
 #include "platform/platform_error.hpp"
@@ -173,6 +174,21 @@ TEST(ReportReader, FindGoesToALaterPage) {
   ASSERT_NE(row, 0);
   EXPECT_EQ(menu.attribute(row, 4), reader::reversed(platform::attributeOf(7, 0)));
   EXPECT_EQ(menu.attribute(row, 3), platform::attributeOf(7, 0));
+}
+
+// G goes to the page typed; a page the job lacks is said so, and the page shown stays.
+TEST(ReportReader, GoesToAPage) {
+  for (auto [typed, page, note] : {std::tuple{"4", "page 4 of 5 ", ""},
+                                   std::tuple{"9", "page 1 of 5 ", "There is no page \"9\""},
+                                   std::tuple{"x1", "page 1 of 5 ", "There is no page \"X1\""}}) {
+    SCOPED_TRACE(typed);
+    ShelfScenario menu;
+    shelve(menu.shelf, "CUSSTATS", {2027, 1, 4, 23, 40, 0}, pages(5, "P"), "Period 1", 5);
+    menu.keys().type(std::string("\rg") + typed + "\r");
+    EXPECT_EQ(menu.list(), "waiting");
+    EXPECT_EQ(menu.row(25).substr(0, 12), page);
+    EXPECT_NE(menu.row(23).find(note), std::string::npos) << menu.row(23);
+  }
 }
 
 // P, once it is answered Y, sends the kept bytes to the station's printer as they are: no line

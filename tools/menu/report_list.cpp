@@ -43,6 +43,7 @@ class ReportList {
   bool act(const Key& key);
   void choose(int index);
   void remove();
+  void read(const ShelfEntry& entry);
 
   ProgramContext& context_;
   ReaderSetting setting_;
@@ -91,6 +92,20 @@ void ReportList::choose(int index) {
   if (chosen_ >= first_ + shownRows) first_ = chosen_ - shownRows + 1;
 }
 
+// A job another station has just removed cannot be read: the list says so and is read again.
+void ReportList::read(const ShelfEntry& entry) {
+  try {
+    readShelvedReport(context_, setting_, entry);
+  } catch (const platform::PlatformError& failure) {
+    note_ = "Not read: " + std::string(failure.what());
+  }
+  showFrame(context_, title, 2);
+  std::string note = std::move(note_);
+  note_.clear();
+  load();
+  note_ = std::move(note);
+}
+
 void ReportList::remove() {
   const ShelfEntry& entry = entries_[static_cast<std::size_t>(chosen_)];
   std::string line = reportListLine(entry);
@@ -106,19 +121,20 @@ void ReportList::remove() {
 
 bool ReportList::act(const Key& key) {
   note_.clear();
-  bool any = !entries_.empty();
-  if (isCode(key, downCode) && any) return choose(chosen_ + 1), true;
-  if (isCode(key, upCode) && any) return choose(chosen_ - 1), true;
-  if (isCode(key, pageDownCode) && any) return choose(chosen_ + shownRows), true;
-  if (isCode(key, pageUpCode) && any) return choose(chosen_ - shownRows), true;
-  if (isCode(key, deleteCode) && any) return remove(), true;
-  if (isEnter(key) && any) {
-    readShelvedReport(context_, setting_, entries_[static_cast<std::size_t>(chosen_)]);
-    showFrame(context_, title, 2);
-    load();
+  if (entries_.empty()) return false;
+  if (isEnter(key)) {
+    read(entries_[static_cast<std::size_t>(chosen_)]);
     return true;
   }
-  return false;
+  if (!key.extended()) return false;
+  switch (key.code) {
+    case downCode: choose(chosen_ + 1); return true;
+    case upCode: choose(chosen_ - 1); return true;
+    case pageDownCode: choose(chosen_ + shownRows); return true;
+    case pageUpCode: choose(chosen_ - shownRows); return true;
+    case deleteCode: remove(); return true;
+    default: return false;
+  }
 }
 
 void ReportList::run() {

@@ -132,21 +132,33 @@ void Reader::draw() {
 
 bool Reader::act(const Key& key) {
   place_.note.clear();
-  if (isCode(key, pageDownCode))
-    return place_.page < pages_.pages() ? (toPage(place_.page + 1), true) : false;
-  if (isCode(key, pageUpCode)) return place_.page > 1 ? (toPage(place_.page - 1), true) : false;
-  if (isCode(key, downCode)) return scroll(1), true;
-  if (isCode(key, upCode)) return scroll(-1), true;
-  if (isCode(key, rightCode)) return pan(panStep), true;
-  if (isCode(key, leftCode)) return pan(-panStep), true;
-  if (isCode(key, homeCode)) return place_.left = 0, true;
-  if (isCode(key, endCode)) return place_.left = lastLeft(), true;
-  if (isLetter(key, 'G')) return goTo(), true;
-  if (isCharacter(key, '/')) return find(false), true;
-  if (isLetter(key, 'N')) return find(true), true;
-  if (isLetter(key, 'P')) return printIt(), true;
-  if (isLetter(key, 'X')) return writePdf(), true;
-  return false;
+  if (key.extended()) {
+    switch (key.code) {
+      case pageDownCode:
+      case pageUpCode: {
+        int page = place_.page + (key.code == pageDownCode ? 1 : -1);
+        if (page < 1 || page > pages_.pages()) return false;
+        toPage(page);
+        return true;
+      }
+      case downCode: scroll(1); return true;
+      case upCode: scroll(-1); return true;
+      case rightCode: pan(panStep); return true;
+      case leftCode: pan(-panStep); return true;
+      case homeCode: place_.left = 0; return true;
+      case endCode: place_.left = lastLeft(); return true;
+      default: return false;
+    }
+  }
+  char c = static_cast<char>(key.character);
+  switch (c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c) {
+    case 'G': goTo(); return true;
+    case '/': find(false); return true;
+    case 'N': find(true); return true;
+    case 'P': printIt(); return true;
+    case 'X': writePdf(); return true;
+    default: return false;
+  }
 }
 
 void Reader::toPage(int page, int top) {
@@ -174,11 +186,12 @@ void Reader::goTo() {
   std::optional<std::string> typed = askLine(context_, "Go to page: ", 6);
   if (!typed || typed->empty()) return;
   int page = 0;
-  for (char c : *typed) {
-    if (c < '0' || c > '9') return (void)(place_.note = "\"" + *typed + "\" is no page number");
-    page = page * 10 + (c - '0');
+  bool digits = typed->find_first_not_of("0123456789") == std::string::npos;
+  for (char c : *typed) page = digits ? page * 10 + (c - '0') : 0;
+  if (page < 1 || page > pages_.pages()) {
+    place_.note = "There is no page \"" + *typed + "\"";
+    return;
   }
-  if (page < 1 || page > pages_.pages()) return (void)(place_.note = "There is no page " + *typed);
   toPage(page);
 }
 
