@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
   MenuLaunch launch;
   try {
     launch = menuLaunch(arguments, reportsAlone ? nullptr : std::getenv(handOverVariable));
-    platform::TerminalPlatform terminal(launch.state.station.printerDestination, false);
+    const StationSettings& station = launch.state.station;
+    platform::TerminalPlatform terminal(station.printerDestination, false,
+                                        {station.previewLeftMargin, station.previewTopOfForm});
     ProgramContext context(terminal.platform(), std::move(launch.state), menuTraits);
     context.handOverPath = launch.handOverPath;
     if (reportsAlone) return runReportListAlone(context);

@@ -31,6 +31,12 @@ std::string padded(std::string text, std::size_t length) {
   return text;
 }
 
+// Row 23 for the chosen job: where it came from and went.
+std::string detailsOf(const ShelfEntry& entry) {
+  return "Station " + entry.station + ", " + std::to_string(entry.bytes) + " bytes, to " +
+         entry.destination;
+}
+
 class ReportList {
  public:
   ReportList(ProgramContext& context, std::string renderer)
@@ -44,6 +50,7 @@ class ReportList {
   void choose(int index);
   void remove();
   void read(const ShelfEntry& entry);
+  const ShelfEntry& chosenEntry() const { return entries_[static_cast<std::size_t>(chosen_)]; }
 
   ProgramContext& context_;
   ReaderSetting setting_;
@@ -81,7 +88,7 @@ void ReportList::draw() {
       context_.console().writeCells(firstRow + r, 1, padded(line, 80),
                                     reversed(pairAttribute(context_, 1)));
   }
-  writeRow(context_, 23, note_, 2);
+  writeRow(context_, 23, note_.empty() && !entries_.empty() ? detailsOf(chosenEntry()) : note_, 2);
   writeRow(context_, 25, "\x18\x19 PgUp PgDn choose   Enter read   Del remove   Esc menu", 8);
 }
 
@@ -107,7 +114,7 @@ void ReportList::read(const ShelfEntry& entry) {
 }
 
 void ReportList::remove() {
-  const ShelfEntry& entry = entries_[static_cast<std::size_t>(chosen_)];
+  const ShelfEntry& entry = chosenEntry();
   std::string line = reportListLine(entry);
   if (!askYes(context_, "Remove " + line.substr(0, 50) + "?")) return;
   try {
@@ -123,7 +130,7 @@ bool ReportList::act(const Key& key) {
   note_.clear();
   if (entries_.empty()) return false;
   if (isEnter(key)) {
-    read(entries_[static_cast<std::size_t>(chosen_)]);
+    read(chosenEntry());
     return true;
   }
   if (!key.extended()) return false;
