@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/report_shelf.hpp"
+#include "support/golden.hpp"
+#include "tools/menu/help_pages.hpp"
+#include "tools/menu/menu_programs.hpp"
 #include "tools/menu/menu_screen.hpp"
 #include "tools/menu_scenario.hpp"
 
@@ -120,6 +125,26 @@ TEST(MenuAndShelf, HelpPages) {
   back.keys().type("?e\x1b");
   EXPECT_EQ(back.runMenu(), "waiting");
   EXPECT_EQ(back.text(1, 7, 31), "  QDN PLUS - BACK OFFICE MENU  ");
+}
+
+// Every program the menu starts has its page, and every page fits the frame's work area.
+TEST(MenuAndShelf, EveryProgramHasAHelpPageThatFits) {
+  std::vector<std::string> names{"MENU", "REPORTS", "EXPORT"};
+  for (const BackOfficeProgram& entry : backOfficePrograms)
+    names.emplace_back(programStem(traitsOf(entry.id).programName));
+  for (const MenuKey& key : menuKeys) names.emplace_back(programStem(key.program));
+  for (const std::string& name : names) {
+    auto page = std::find_if(helpPages().begin(), helpPages().end(),
+                             [&name](const HelpPage& p) { return p.name == name; });
+    EXPECT_NE(page, helpPages().end()) << name;
+  }
+  for (const HelpPage& page : helpPages()) {
+    SCOPED_TRACE(std::string(page.name));
+    EXPECT_LE(page.title.size(), 60u);
+    std::vector<std::string> lines = testing::linesEndedBy(std::string(page.text), "\n");
+    EXPECT_LE(lines.size(), 19u);
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 78u) << line;
+  }
 }
 
 }  // namespace

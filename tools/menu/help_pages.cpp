@@ -7,10 +7,10 @@ namespace qdn {
 namespace {
 
 // Said once for every printing program.
-#define QDN_PRINTED_AGAIN                                                             \
-  "Every report printed is also kept on the report shelf (when the settings name\n"   \
-  "one): back at the menu, R lists them, Enter reads one page by page, P prints it\n" \
-  "again and X makes a PDF of it.\n"
+#define QDN_PRINTED_AGAIN                                                           \
+  "Every report printed is also kept on the report shelf (when the settings name\n" \
+  "one): back at the menu, R lists them, Enter reads one page by page, P prints\n"  \
+  "it again and X makes a PDF of it.\n"
 
 #define QDN_PRINT_KEYS \
   "While it prints: H holds the printer, C continues, Esc abandons the report.\n"
@@ -23,13 +23,13 @@ constexpr std::array<HelpPage, 13> pages{{
      "  F8 F9 F10 RENT, FRANPRNT and LOOK\n"
      "  R         the reports kept on the report shelf\n"
      "  E         the export of the store's records (where it is built)\n"
-     "  ? or F1   this help; then a program's number (or R, E, F8..F10) for its page,\n"
+     "  ? or F1   this help; then a program's key (1-7, R, E, F8-F10) for its page,\n"
      "            PgUp and PgDn to turn the pages, Esc back to the menu\n"
      "  Esc       leave QDN Plus\n"
      "\n"
      "Under the store and data directory the menu shows where this station prints\n"
-     "(\"Printer:\"): a file, a device, a print queue or the PDF preview folder, as the\n"
-     "settings file says (printer = ...).\n"
+     "(\"Printer:\"): a file, a device, a print queue or the PDF preview folder, as\n"
+     "the settings file says (printer = ...).\n"
      "\n"
      "When a program comes back, the menu says what it printed, for example\n"
      "\"CUSLABEL printed 1 report (12 pages) - R to read it\".\n"},
