@@ -94,6 +94,11 @@ struct PreviewOptions {
   PreviewCalibration calibration;
 };
 
+// The renderer a preview runs: the one given, else prn2pdf beside this program. Throws
+// std::invalid_argument when there is none to run (a build without the preview) or when another
+// user could have put it there.
+std::string previewRenderer(const std::string& given = {});
+
 // Turns each job into a PDF of the pages the printer would print, drawn by the renderer:
 // DIRECTORY/PROGRAM-NNNN.pdf with the next free number, and the same PDF as DIRECTORY/last.pdf.
 // Throws std::invalid_argument when there is no renderer to run (a build without the preview).

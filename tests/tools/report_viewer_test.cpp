@@ -245,7 +245,7 @@ TEST(ReportReader, XWritesAPdfBesideTheJob) {
     return 0;
   }),
             "waiting");
-  EXPECT_NE(none.row(23).find("No PDF: this build has no print preview"), std::string::npos)
+  EXPECT_NE(none.row(23).find("No PDF: the print preview cannot run"), std::string::npos)
       << none.row(23);
 }
 

@@ -1,16 +1,13 @@
 #include "tools/menu/report_again.hpp"
 
-#include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <stdexcept>
 #include <vector>
 
 #include "platform/child_start.hpp"
-#include "platform/directory.hpp"
 #include "platform/platform_error.hpp"
+#include "platform/printer.hpp"
 
 namespace qdn {
 
@@ -41,9 +38,7 @@ void printAgain(ProgramContext& context, std::string_view bytes) {
 // The renderer exits with 100 + errno when it cannot write the PDF.
 std::string pdfBeside(const std::string& shelf, const platform::ShelfEntry& entry,
                       const std::string& renderer) {
-  std::string program = renderer.empty() ? platform::executableDirectory() + "prn2pdf" : renderer;
-  if (::access(program.c_str(), X_OK) != 0)
-    throw std::invalid_argument("this build has no print preview (" + program + ")");
+  std::string program = platform::previewRenderer(renderer);
   std::string print = platform::shelfFile(shelf, entry.stem, "prn");
   std::string pdf = platform::shelfFile(shelf, entry.stem, "pdf");
   std::vector<std::string> words{program, print, pdf};
