@@ -2,7 +2,8 @@
 # The report shelf in a real terminal: CUSSTATS prints from the menu, the menu then says what it
 # printed, R lists the job, Enter reads it, PgDn turns to page 2, "/" finds a title on a later
 # page, P prints the kept bytes again (the printer file then holds the job twice, byte for
-# byte), and Esc goes back through the list to the menu.
+# byte), and Esc goes back through the list to the menu. Then `menu --reports` shows the same
+# list from a shell.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/tmux.sh"
@@ -61,4 +62,13 @@ e2e_keys Escape
 e2e_wait_for "QDN PLUS - BACK OFFICE MENU"
 
 e2e_leave_suite
+
+echo "menu --reports lists the shelf from a shell; Esc ends it"
+e2e_stop
+e2e_run_script menu "\"$bin/menu\" --reports --settings store.conf"
+e2e_start_run
+e2e_wait_for "REPORTS ON THE SHELF"
+e2e_wait_for_pattern "CUSSTATS +Period"
+e2e_keys Escape
+e2e_wait_for "menu ended with 0"
 echo "PASS"
