@@ -1,7 +1,8 @@
 // The report shelf's cost and the reader's speed on a full store's label run (4 x 9,999
 // customers, format 3, about 1,200 pages): the run printed to a file with and without the
 // shelf, alternately, the medians and their ratio; then the reader opening the shelf's copy and
-// going to its last page, with the heap it holds (glibc's mallinfo2) against the job's size.
+// going to its last page, with the heap it holds (glibc's mallinfo2) against the job's size
+// (the job's bytes are mapped, as the reader maps them, not copied).
 // Usage: shelf_bench [STORE-DIRECTORY [RUNS]]
 #include <malloc.h>
 
@@ -18,6 +19,7 @@
 #include "cuslabel/label_printing.hpp"
 #include "cuslabel/label_program.hpp"
 #include "frame/program_start.hpp"
+#include "platform/mapped_file.hpp"
 #include "platform/report_shelf.hpp"
 #include "tools/menu/report_reader.hpp"
 
@@ -71,7 +73,8 @@ int main(int argc, char** argv) {
 
     std::vector<platform::ShelfEntry> entries = platform::readShelf(shelf);
     if (entries.empty()) throw std::runtime_error("nothing on the shelf");
-    std::string bytes = platform::readShelvedPrint(shelf, entries.front().stem);
+    platform::MappedFile job(platform::shelfFile(shelf, entries.front().stem, "prn"));
+    std::string_view bytes = job.bytes();
     std::vector<double> opening;
     int pages = 0;
     std::size_t held = 0;

@@ -12,6 +12,7 @@
 #include "frame/error_screen.hpp"
 #include "frame/printer_words.hpp"
 #include "frame/screen_frame.hpp"
+#include "platform/mapped_file.hpp"
 #include "platform/platform_error.hpp"
 #include "tools/menu/reader_keys.hpp"
 #include "tools/menu/report_again.hpp"
@@ -44,8 +45,8 @@ class Reader {
       : context_(context),
         setting_(setting),
         entry_(entry),
-        bytes_(platform::readShelvedPrint(setting.shelf, entry.stem)),
-        pages_(bytes_) {}
+        job_(platform::shelfFile(setting.shelf, entry.stem, "prn")),
+        pages_(job_.bytes()) {}
   void run();
 
  private:
@@ -70,7 +71,7 @@ class Reader {
   ProgramContext& context_;
   const ReaderSetting& setting_;
   const platform::ShelfEntry& entry_;
-  std::string bytes_;
+  platform::MappedFile job_;  // the kept bytes, read as the pages shown need them
   ReportReader pages_;
   Place place_;
 };
@@ -224,7 +225,7 @@ void Reader::printIt() {
   std::string words = printerInWords(context_.state.station.printerDestination);
   if (!askYes(context_, "Print this report again on " + words.substr(0, 40) + "?")) return;
   try {
-    printAgain(context_, bytes_);
+    printAgain(context_, job_.bytes());
     place_.note = "Printed again: " + words;
   } catch (const platform::PlatformError& failure) {
     onError(context_, toProgramError(failure), 1);
