@@ -191,6 +191,36 @@ TEST(ReportReader, GoesToAPage) {
   }
 }
 
+// Up and Down move a line; past a page's last line is the next page's top, before its first
+// the foot of the page before.
+TEST(ReportReader, LinesRunOnFromPageToPage) {
+  std::string bytes;
+  for (int page = 1; page <= 2; ++page) {
+    for (int line = 1; line <= 30; ++line)
+      bytes += "P" + std::to_string(page) + " L" + std::to_string(line) + "\r\n";
+    bytes += "\f";
+  }
+  struct Case {
+    int downs, ups;
+    const char* firstRow;
+    const char* page;
+  };
+  for (const Case& c : {Case{1, 0, "P1 L2", "page 1 of 2 "}, Case{10, 0, "P1 L11", "page 1 of 2 "},
+                        Case{11, 0, "P2 L1", "page 2 of 2 "}, Case{11, 1, "P1 L11", "page 1 of 2 "},
+                        Case{0, 1, "P1 L1", "page 1 of 2 "}}) {
+    ShelfScenario menu;
+    shelve(menu.shelf, "CUSSTATS", {2027, 1, 4, 23, 40, 0}, bytes, "Period 1", 2);
+    menu.keys().type("\r");
+    for (int k = 0; k < c.downs; ++k) menu.press(reader::downCode);
+    for (int k = 0; k < c.ups; ++k) menu.press(reader::upCode);
+    EXPECT_EQ(menu.list(), "waiting");
+    SCOPED_TRACE(std::to_string(c.downs) + " down, " + std::to_string(c.ups) + " up");
+    EXPECT_EQ(menu.row(2).substr(0, std::string(c.firstRow).size() + 1),
+              std::string(c.firstRow) + " ");
+    EXPECT_EQ(menu.row(25).substr(0, 12), c.page);
+  }
+}
+
 // P, once it is answered Y, sends the kept bytes to the station's printer as they are: no line
 // break of the printer's own added, though they run past its width.
 TEST(ReportReader, PrintsTheKeptBytesAgainByteForByte) {
