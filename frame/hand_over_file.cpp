@@ -64,6 +64,7 @@ void visitMembers(State& s, Visit& visit) {
   visit(s.station.settingsFile);
   auto& e = s.shownError;
   visit(e.number); visit(e.message); visit(e.program); visit(e.location); visit(e.device);
+  visit(s.station.reportShelf); visit(s.station.reportShelfKeep);
 }
 
 class Encoder {

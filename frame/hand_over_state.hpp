@@ -33,6 +33,8 @@ struct StationSettings {
   double previewTopOfForm = 0;
   Text exportDirectory;  // where the menu's exports go, ending in "/"
   Text settingsFile;  // the settings file the station was set from, "" for the defaults
+  Text reportShelf;               // "" or the directory every print job is kept in, ending in "/"
+  Number reportShelfKeep = 200;   // jobs kept there; the oldest past this are removed
 
   bool operator==(const StationSettings&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "frame/control_flow.hpp"
+#include "frame/shelved_job.hpp"
 #include "platform/platform_error.hpp"
 
 namespace qdn {
@@ -56,17 +57,22 @@ void endPrintJob(ProgramContext& context) {
   context.platform.printer.endJob([&context] { return keepsWaitingForPrinter(context); });
 }
 
+// The shelf's copy is opened before the first byte and put in place only once the printer has
+// the job, so it says truly how the job ended; a job whose printer failed is kept as failed.
 void runPrintJob(ProgramContext& context, const std::function<void()>& report) {
+  ShelvedJob shelved(context);
   try {
     report();
   } catch (const ReportAbandoned&) {
     endPrintJob(context);
+    shelved.end(JobEnd::abandoned);
     throw;
   } catch (...) {
     closeQuietly(context);
     throw;
   }
   endPrintJob(context);
+  shelved.end(JobEnd::finished);
 }
 
 }  // namespace qdn

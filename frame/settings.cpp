@@ -78,6 +78,13 @@ struct Value {
     return text;
   }
   std::string printer() const;
+  int keep() const {
+    int number = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || number < 1)
+      fail("the value must be a whole number of 1 or more, not \"" + text + "\"");
+    return number;
+  }
   // A length in inches from low to high, for calibrating the preview against real paper.
   double inches(double low, double high, std::string_view range) const {
     double number = 0;
@@ -114,7 +121,7 @@ void storeDrive(Settings& settings, const Value& value) {
   settings.driveDirectories[k] = value.directory();
 }
 
-constexpr std::array<Option, 22> options{{
+constexpr std::array<Option, 24> options{{
     {"data_directory", [](Settings& s, const Value& v) { s.dataDirectory = v.directory(); }},
     {"program_directory", [](Settings& s, const Value& v) { s.programDirectory = v.directory(); }},
     {"sort_directory", [](Settings& s, const Value& v) { s.sortDirectory = v.directory(); }},
@@ -156,6 +163,8 @@ constexpr std::array<Option, 22> options{{
     {"preview_top_of_form",
      [](Settings& s, const Value& v) { s.previewTopOfForm = v.inches(0, 1, "0 to 1"); }},
     {"export_directory", [](Settings& s, const Value& v) { s.exportDirectory = v.directory(); }},
+    {"report_shelf", [](Settings& s, const Value& v) { s.reportShelf = v.directory(); }},
+    {"report_shelf_keep", [](Settings& s, const Value& v) { s.reportShelfKeep = v.keep(); }},
     {"drive_a", storeDrive<0>},
     {"drive_b", storeDrive<1>},
     {"drive_c", storeDrive<2>},
@@ -251,6 +260,8 @@ HandOverState stationState(const Settings& settings) {
   state.station.exportDirectory =
       settings.exportDirectory.value_or(settings.dataDirectory + "EXPORT/");
   state.station.settingsFile = settings.sourcePath;
+  state.station.reportShelf = settings.reportShelf;
+  state.station.reportShelfKeep = static_cast<Number>(settings.reportShelfKeep);
   state.passwordLevel = settings.passwordLevel;
   return state;
 }

@@ -39,6 +39,9 @@ struct Settings {
   double previewTopOfForm = 0;
   std::optional<std::string> exportDirectory;  // the menu's exports; else dataDirectory + "EXPORT/"
   std::string sourcePath;  // the file read, absolute; "" for the defaults
+  // Where every print job is also kept ("" for nowhere), and how many jobs are kept there.
+  std::string reportShelf;
+  int reportShelfKeep = 200;
 };
 
 // Reads a settings file; unknown names and malformed lines throw std::invalid_argument naming

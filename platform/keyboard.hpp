@@ -62,6 +62,9 @@ class Keyboard {
   Key wait();
   // Discards every key typed ahead, queued ones included.
   void flush();
+  // The key comes again at the next poll, check or wait, before every key typed after it: for a
+  // caller that looked at a key meant for someone else.
+  void putBack(Key key) { typeAhead_.push_front(key); }
   // Replaces the type-ahead by these keys; they then arrive as if typed.
   void queue(std::span<const Key> keys);
 

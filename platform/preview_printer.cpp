@@ -335,6 +335,8 @@ void PreviewPrinter::publish(std::unique_ptr<TemporaryName> pdf) {
 
 }  // namespace
 
+std::string previewRenderer(const std::string& given) { return checkedRenderer(given); }
+
 std::unique_ptr<Printer> makePreviewPrinter(const PreviewOptions& options) {
   return std::make_unique<PreviewPrinter>(options);
 }

@@ -2,10 +2,10 @@
 // head stands, and the page being filled. The carriage moves in steps of 1/120 in, as a
 // dot-matrix printer's does: a cell is 12 steps at 10 cpi and 7 condensed, so columns add up
 // exactly and 80 cells fill the 8-in carriage with no rounding. Vertical motion is in points.
-#include "platform/print_pages.hpp"
-
 #include <algorithm>
 #include <utility>
+
+#include "platform/print_pages.hpp"
 
 namespace qdn::platform {
 
@@ -29,14 +29,13 @@ struct Modes {
   bool condensed = false;
   bool doubleWidth = false;  // for the rest of the line
   bool underline = false;
-  bool bold = false;         // the special print
+  bool bold = false;  // the special print
   double spacing = spacing6;
 };
 
 bool printedIn(const PrintRun& run, const Modes& modes) {
   return run.condensed == modes.condensed && run.doubleWidth == modes.doubleWidth &&
-         run.underline == modes.underline && run.bold == modes.bold &&
-         run.spacing == modes.spacing;
+         run.underline == modes.underline && run.bold == modes.bold && run.spacing == modes.spacing;
 }
 
 // The switch byte of ESC '-' and ESC 'X': 1 on, 0 off, anything else leaves it as it is.
@@ -60,6 +59,10 @@ struct PrintInterpreter::State {
   PrintPage page;
   PrintPage handedOn;  // the page last handed on, kept for its storage
   int pagesHandedOn = 0;
+  std::size_t taken = 0;  // bytes of the stream taken so far, the one being taken included
+  bool printing = false;  // the byte being taken is a printed one, still to be put down
+  bool keepsRuns = true;
+  bool printedOnPage = false;  // a cell is printed on the page being filled
 
   State(PageSink pageSink, const PrintGeometry& pageGeometry)
       : sink(std::move(pageSink)),
@@ -75,6 +78,7 @@ struct PrintInterpreter::State {
   void print(unsigned char byte);
   PrintRun& runAt(int cell);
   int cellSteps() const;
+  std::size_t cellsLeft() const;
   void carriageReturn();
   void lineFeed();
   void endPage();
@@ -89,15 +93,9 @@ void PrintInterpreter::State::take(unsigned char byte) {
         control(byte);
       }
       return;
-    case Sequence::escape:
-      escaped(byte);
-      return;
-    case Sequence::underline:
-      setSwitch(modes.underline, byte, true);
-      break;
-    case Sequence::specialPrint:
-      setSwitch(modes.bold, byte, false);
-      break;
+    case Sequence::escape: escaped(byte); return;
+    case Sequence::underline: setSwitch(modes.underline, byte, true); break;
+    case Sequence::specialPrint: setSwitch(modes.bold, byte, false); break;
   }
   sequence = Sequence::none;
 }
@@ -140,10 +138,13 @@ void PrintInterpreter::State::print(unsigned char byte) {
   // A cell past the carriage goes to the next line first; the first cell of a line always fits.
   if (x > 0 && x + cell > carriageSteps) {
     carriageReturn();
+    printing = true;  // a page ended here begins with this byte
     lineFeed();
+    printing = false;
     cell = cellSteps();
   }
-  runAt(cell).text.push_back(static_cast<char>(byte));
+  if (keepsRuns) runAt(cell).text.push_back(static_cast<char>(byte));
+  printedOnPage = true;
   x += cell;
   runEnd = x;
 }
@@ -191,6 +192,7 @@ void PrintInterpreter::State::endPage() {
   std::swap(page, handedOn);
   page.runs.clear();
   page.number = handedOn.number + 1;
+  printedOnPage = false;
   y = 0;
   line = 0;
   ++pagesHandedOn;
@@ -202,13 +204,84 @@ PrintInterpreter::PrintInterpreter(PageSink sink, PrintGeometry geometry)
 
 PrintInterpreter::~PrintInterpreter() { delete state_; }
 
+// Cells that fit on the line without a wrap, from the print head: the first of a line always.
+std::size_t PrintInterpreter::State::cellsLeft() const {
+  int cell = cellSteps();
+  auto room = static_cast<std::size_t>(std::max(0.0, (carriageSteps - x) / cell));
+  return x == 0 ? std::max<std::size_t>(room, 1) : room;
+}
+
+// Without runs to keep, a stretch of printed bytes only moves the head: as many as fit on the
+// line at once, then the byte that wraps the normal way.
 void PrintInterpreter::feed(std::string_view bytes) {
-  for (char byte : bytes) state_->take(static_cast<unsigned char>(byte));
+  State& s = *state_;
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (!s.keepsRuns && s.sequence == Sequence::none) {
+      std::size_t end = i;
+      while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 32 &&
+             bytes[end] != 127)
+        ++end;
+      std::size_t fitting = std::min(end - i, s.cellsLeft());
+      if (fitting > 0) {
+        s.x += static_cast<int>(fitting) * s.cellSteps();
+        s.runEnd = s.x;
+        s.printedOnPage = true;
+        s.taken += fitting;
+        i += fitting;
+        continue;
+      }
+    }
+    ++s.taken;
+    s.take(static_cast<unsigned char>(bytes[i++]));
+  }
+}
+
+void PrintInterpreter::dropRuns() { state_->keepsRuns = false; }
+
+PrintInterpreter::Mark::Mark() = default;
+PrintInterpreter::Mark::~Mark() = default;
+PrintInterpreter::Mark::Mark(const Mark& other)
+    : state_(other.state_ ? std::make_unique<State>(*other.state_) : nullptr),
+      offset_(other.offset_) {}
+PrintInterpreter::Mark& PrintInterpreter::Mark::operator=(const Mark& other) {
+  if (this != &other) {
+    state_ = other.state_ ? std::make_unique<State>(*other.state_) : nullptr;
+    offset_ = other.offset_;
+  }
+  return *this;
+}
+
+// The state without the pages' runs and without the sink; the byte being printed when a page
+// ended by a wrap is taken again from the mark, at the new page's first cell.
+PrintInterpreter::Mark PrintInterpreter::mark() const {
+  Mark mark;
+  mark.state_ = std::make_unique<State>(PageSink{}, state_->geometry);
+  State& copy = *mark.state_;
+  copy.carriageSteps = state_->carriageSteps;
+  copy.modes = state_->modes;
+  copy.sequence = state_->sequence;
+  copy.x = state_->x;
+  copy.y = state_->y;
+  copy.line = state_->line;
+  copy.runEnd = state_->runEnd;
+  copy.page.number = state_->page.number;
+  copy.pagesHandedOn = state_->pagesHandedOn;
+  copy.printedOnPage = state_->printedOnPage;
+  mark.offset_ = state_->printing ? state_->taken - 1 : state_->taken;
+  copy.taken = mark.offset_;
+  return mark;
+}
+
+PrintInterpreter::PrintInterpreter(PageSink sink, const Mark& from)
+    : state_(new State(std::move(sink), from.state_->geometry)) {
+  PageSink kept = std::move(state_->sink);
+  *state_ = *from.state_;
+  state_->sink = std::move(kept);
 }
 
 void PrintInterpreter::finish() {
   state_->sequence = Sequence::none;
-  if (!state_->page.runs.empty() || state_->pagesHandedOn == 0) state_->endPage();
+  if (state_->printedOnPage || state_->pagesHandedOn == 0) state_->endPage();
 }
 
 int PrintInterpreter::pagesHandedOn() const { return state_->pagesHandedOn; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@ namespace qdn::platform {
 // calibration; the page length is kept in points, so that a change of line spacing changes how
 // many lines remain on a page, not where it ends.
 struct PrintGeometry {
-  double pageWidth = 612;   // Letter
+  double pageWidth = 612;  // Letter
   double pageHeight = 792;
   double pageLength = 792;  // the form: 11 in
   double topOfForm = 0;     // top of the first line's cell on every page
@@ -42,10 +43,10 @@ struct PrintRun {
   bool condensed = false;
   bool doubleWidth = false;
   bool underline = false;
-  bool bold = false;     // the special print
-  int line = 0;          // line feeds since the top of this page (wraps included)
-  int column = 0;        // cells of this run's pitch from the left margin: (x - margin) / pitch
-  std::string text;      // one byte a cell: 32..126, or 128..255 as CP437 characters
+  bool bold = false;  // the special print
+  int line = 0;       // line feeds since the top of this page (wraps included)
+  int column = 0;     // cells of this run's pitch from the left margin: (x - margin) / pitch
+  std::string text;   // one byte a cell: 32..126, or 128..255 as CP437 characters
 };
 
 struct PrintPage {
@@ -56,6 +57,8 @@ struct PrintPage {
 // Fed the stream in pieces of any size (a piece may end inside an escape sequence); hands on
 // each page as soon as it is complete, so memory does not grow with the number of pages.
 class PrintInterpreter {
+  struct State;
+
  public:
   using PageSink = std::function<void(const PrintPage&)>;
   explicit PrintInterpreter(PageSink sink, PrintGeometry geometry = {});
@@ -64,13 +67,34 @@ class PrintInterpreter {
   PrintInterpreter& operator=(const PrintInterpreter&) = delete;
 
   void feed(std::string_view bytes);
+  // From now on the pages handed on are empty: the pages are counted and marked, their text is
+  // not kept (a count of a long job's pages costs a fraction of its reading).
+  void dropRuns();
+  // Where the printer stands at the top of the page now begun, and the offset in the stream
+  // from which to go on: enough to interpret that page later without the bytes before it (a
+  // reader that jumps to a page). Taken in the page sink it is the top of the next page.
+  class Mark {
+   public:
+    Mark();
+    ~Mark();
+    Mark(const Mark& other);
+    Mark& operator=(const Mark& other);
+    std::size_t offset() const { return offset_; }
+
+   private:
+    friend class PrintInterpreter;
+    std::unique_ptr<State> state_;
+    std::size_t offset_ = 0;
+  };
+  Mark mark() const;
+  // Goes on from a mark: feed it the stream from mark.offset() on.
+  PrintInterpreter(PageSink sink, const Mark& from);
   // The end of the stream: hands on the last page if anything is on it. A stream that put
   // nothing on any page still gives one blank page.
   void finish();
   int pagesHandedOn() const;
 
  private:
-  struct State;
   State* state_;
 };
 

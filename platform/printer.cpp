@@ -32,11 +32,9 @@ void Printer::write(std::string_view bytes) {
     if (end < bytes.size()) column = 0;
     start = end + 1;
   }
-  if (!broken) {
-    send(bytes);
-  } else {
-    send(out.append(bytes.substr(copied)));
-  }
+  std::string_view sent = broken ? std::string_view(out.append(bytes.substr(copied))) : bytes;
+  if (tap_) tap_(sent);
+  send(sent);
   column_ = static_cast<int>(column);
 }
 

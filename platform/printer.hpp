@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/paper.hpp"
@@ -30,6 +31,9 @@ class Printer {
   // The stock now in the printer, until it is changed; Letter paper to begin with.
   void setPaper(const Paper& paper) { paper_ = paper; }
   const Paper& paper() const { return paper_; }
+  // Sees every byte as it goes to the sink, the line breaks made: the report shelf keeps its
+  // copy of a job this way, whatever the sink. What it throws stops the bytes before the sink.
+  void setTap(std::function<void(std::string_view)> tap) { tap_ = std::move(tap); }
   // The job is complete (or abandoned): hand it over and report whether it got through.
   void endJob();
   // The same, for a caller that looks at the keyboard meanwhile: a sink that has to wait for
@@ -51,6 +55,7 @@ class Printer {
   int lineWidth_ = defaultLineWidth;
   int column_ = 0;
   Paper paper_;
+  std::function<void(std::string_view)> tap_;
   const std::function<bool()>* keepWaiting_ = nullptr;  // set only during endJob
 };
 
@@ -88,6 +93,11 @@ struct PreviewOptions {
   std::string programName;  // the PDFs' names start with it; empty: this program's file name
   PreviewCalibration calibration;
 };
+
+// The renderer a preview runs: the one given, else prn2pdf beside this program. Throws
+// std::invalid_argument when there is none to run (a build without the preview) or when another
+// user could have put it there.
+std::string previewRenderer(const std::string& given = {});
 
 // Turns each job into a PDF of the pages the printer would print, drawn by the renderer:
 // DIRECTORY/PROGRAM-NNNN.pdf with the next free number, and the same PDF as DIRECTORY/last.pdf.

@@ -58,7 +58,7 @@ e2e_wait_for "1 - ENTER A NEW DAY'S INFORMATION" 15
 
 echo "Esc: FRANLOG leaves with the token MTOKA"
 e2e_keys Escape
-e2e_wait_for "Returned from FRANLOG: token MTOKA" 15
+e2e_wait_for "Returned from FRANLOG" 15
 
 echo "on disk: 50 lines ended CR LF, line 1 100, no temporary file"
 lines=$(grep -c $'\r$' "$log")

@@ -44,13 +44,13 @@ echo "Esc: back to FRANLOG's menu, and Esc there to the menu"
 e2e_keys Escape
 e2e_wait_for "1 - ENTER A NEW DAY'S INFORMATION" 15
 e2e_keys Escape
-e2e_wait_for "Returned from FRANLOG: token MTOKA" 15
+e2e_wait_for "Returned from FRANLOG" 15
 
 echo "F9: the reports from the menu, and Esc back to the menu"
 e2e_keys F9
 e2e_wait_for "WEEKLY & MONTHLY FRANCHISE REPORTS" 15
 e2e_keys Escape
-e2e_wait_for "Returned from FRANPRNT: token FRANPRNT" 15
+e2e_wait_for "Returned from FRANPRNT" 15
 e2e_leave_suite
 
 echo "the store is as mkdemo left it"

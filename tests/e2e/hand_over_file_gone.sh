@@ -75,7 +75,7 @@ e2e_wait_for "the terminal is in line mode"
 echo "a hang-up of the menu the program came back to deletes the file"
 start_program
 e2e_keys Escape
-e2e_wait_for "Returned from CUSLABEL: token FIELDCHK"
+e2e_wait_for "Returned from CUSLABEL"
 file=$(hand_over_file)
 kill -HUP "$(process_of "$file")"
 e2e_wait_for "menu ended with"

@@ -2,7 +2,7 @@
 # The store check in a real terminal: the menu on a demo store without OPTIONS.DTA shows the
 # error screen; D starts LOOK, which shows that error first and names the file in its list; Esc
 # goes back to the menu (and its error screen, until the file is put back). Then F10 from the
-# menu, P prints the list under the report header, Esc returns with the token LOOK.
+# menu, P prints the list under the report header, Esc returns to the menu.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/tmux.sh"
@@ -26,7 +26,7 @@ e2e_wait_for "ERROR DETECTED" 15
 mv "$work/OPTIONS.DTA" "$work/store/OPTIONS.DTA"
 e2e_keys Enter
 e2e_wait_for "QDN PLUS - BACK OFFICE MENU"
-e2e_wait_for "Returned from LOOK: token LOOK"
+e2e_wait_for "Returned from LOOK"
 
 echo "F10: the store check from the menu, no fault now; P prints the list"
 e2e_keys F10
@@ -38,7 +38,7 @@ e2e_wait_for "CHECK PRINTER"
 e2e_keys Enter
 e2e_wait_for "[M] MEND THE LINE" 15
 e2e_keys Escape
-e2e_wait_for "Returned from LOOK: token LOOK" 15
+e2e_wait_for_pattern "Returned from LOOK|LOOK printed [0-9]+ reports?"
 e2e_expect_printed
 grep -q "STORE CHECK" "$printout" || { echo "FAIL: no title in the printout" >&2; exit 1; }
 grep -q "OK    COMPANY.DTA: read as the menu reads it" "$printout" ||

@@ -37,7 +37,7 @@ e2e_wait_for "FIELD CHECK"
 e2e_type "abc"
 e2e_keys Escape
 e2e_wait_for "QDN PLUS - BACK OFFICE MENU"
-e2e_wait_for "Returned from CUSLABEL: token FIELDCHK"
+e2e_wait_for "Returned from CUSLABEL"
 handover=$(ls "$work"/tmp/qdn-handover-*)
 [ "$(stat -c %a "$handover")" = 600 ] || { echo "FAIL: $handover is not private" >&2; exit 1; }
 
@@ -52,7 +52,7 @@ e2e_wait_for "IN PROGRAM:  RENT.EXE"
 e2e_keys Enter
 e2e_wait_for "RENTALS & SALES - STAND-IN"
 e2e_type "1"
-e2e_wait_for "Returned from RENT: token RENT"
+e2e_wait_for "Returned from RENT"
 
 echo "a missing program: the error screen, Enter, the menu"
 e2e_type "2"

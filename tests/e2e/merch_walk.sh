@@ -61,7 +61,7 @@ e2e_keys Escape
 e2e_wait_for "EDIT MERCHANDISE ITEMS MENU"
 e2e_keys Escape
 e2e_wait_for "QDN PLUS - BACK OFFICE MENU" 15
-e2e_wait_for "Returned from MERCH: token 10"
+e2e_wait_for "Returned from MERCH"
 
 echo "from the rentals stand-in: its Esc line, and Esc goes back there"
 e2e_keys F8

@@ -75,6 +75,7 @@ HandOverState everyMemberSet() {
   fill(s.station.settingsFile);
   ShownError& e = s.shownError;
   for (Text* text : {&e.number, &e.message, &e.program, &e.location, &e.device}) fill(*text);
+  fill(s.station.reportShelf); fill(s.station.reportShelfKeep);
   // Whole byte ranges, the ends of the integer range, the corners of the price tables.
   Text allBytes;
   for (int b = 0; b < 256; ++b) allBytes += static_cast<char>(b);
@@ -165,10 +166,10 @@ TEST(HandOverEncoding, DamageIsNamedInTheMessage) {
   std::string body = withoutChecksum(good);
   std::string newer = body;
   newer[7] = 4;
-  // A file written before the export directory, the settings file's name and the shown error:
-  // the same members without the seven empty texts (four length bytes each) that close a
-  // default state now.
-  std::string version2 = body.substr(0, body.size() - 7 * 4);
+  // A file written before the export directory, the settings file's name, the shown error and
+  // the report shelf: the same members without the seven empty texts and the shelf's text and
+  // count (four bytes each) that close a default state now.
+  std::string version2 = body.substr(0, body.size() - 7 * 4 - 2 * 4);
   version2[7] = 2;
   // And before the drive directories: five more empty texts and the preview's two doubles.
   std::string older = version2.substr(0, version2.size() - 5 * 4 - 2 * 8);

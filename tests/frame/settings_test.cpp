@@ -171,6 +171,19 @@ TEST_F(SettingsFile, PreviewCalibrationInInches) {
   EXPECT_EQ(Settings{}.previewTopOfForm, 0);
 }
 
+// The report shelf is a directory beside the settings, like every path; its keep is a count.
+TEST_F(SettingsFile, ReportShelfAndItsKeep) {
+  Settings settings = readSettings(write("report_shelf = reports\nreport_shelf_keep = 7\n"));
+  EXPECT_EQ(settings.reportShelf, base + "/reports/");
+  EXPECT_EQ(settings.reportShelfKeep, 7);
+  HandOverState state = stationState(settings);
+  EXPECT_EQ(state.station.reportShelf, base + "/reports/");
+  EXPECT_EQ(state.station.reportShelfKeep, 7);
+  EXPECT_EQ(Settings{}.reportShelf, "");
+  EXPECT_EQ(Settings{}.reportShelfKeep, 200);
+  EXPECT_EQ(stationState(Settings{}).station.reportShelfKeep, 200);
+}
+
 TEST_F(SettingsFile, AWrongLineNamesTheFileTheLineAndTheProblem) {
   struct Case {
     const char* line;
@@ -205,6 +218,9 @@ TEST_F(SettingsFile, AWrongLineNamesTheFileTheLineAndTheProblem) {
       {"preview_top_of_form = nan", "inches from 0 to 1"},
       {"preview_top_of_form = -0.1", "inches from 0 to 1"},
       {"drive_A = /media/a", "unknown setting \"drive_A\""},
+      {"report_shelf_keep = 0", "whole number of 1 or more, not \"0\""},
+      {"report_shelf_keep = 2.5", "whole number of 1 or more"},
+      {"report_shelf_keep = all", "whole number of 1 or more"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -21,9 +21,12 @@ std::string show(std::string_view bytes) {
   std::string text;
   for (char c : bytes) {
     auto byte = static_cast<unsigned char>(c);
-    if (byte == 27) text += "ESC ";
-    else if (byte < 32 || byte >= 127) text += "\\" + std::to_string(byte) + " ";
-    else text += c;
+    if (byte == 27)
+      text += "ESC ";
+    else if (byte < 32 || byte >= 127)
+      text += "\\" + std::to_string(byte) + " ";
+    else
+      text += c;
   }
   return text.size() > 200 ? text.substr(0, 200) + "..." : text;
 }
@@ -69,14 +72,11 @@ double pitchOf(const std::string& modes) {
   return modes.find('w') != std::string::npos ? 2 * pitch : pitch;
 }
 
-double spacingOf(const std::string& modes) {
-  return modes.find('8') != std::string::npos ? 9 : 12;
-}
+double spacingOf(const std::string& modes) { return modes.find('8') != std::string::npos ? 9 : 12; }
 
 void expectRun(const PrintRun& actual, int page, const Run& expected) {
   EXPECT_EQ(describe(page, actual.line, actual.column, modesOf(actual), actual.text),
-            describe(expected.page, expected.line, expected.column, expected.modes,
-                     expected.text));
+            describe(expected.page, expected.line, expected.column, expected.modes, expected.text));
   EXPECT_DOUBLE_EQ(actual.x, expected.x);
   EXPECT_DOUBLE_EQ(actual.top, expected.top);
   EXPECT_DOUBLE_EQ(actual.pitch, pitchOf(expected.modes));
@@ -113,125 +113,191 @@ const std::vector<Case>& cases() {
       {"trailing form feed", "AB\f", 1, {{1, 0, 0, 18, 0, "", "AB"}}},
       {"form feed after form feed", "AB\f\f", 2, {{1, 0, 0, 18, 0, "", "AB"}}},
       {"two form feeds", "\f\f", 2, {}},
-      {"form feed starts at the top left", "AB\n\nCD\fEF",
+      {"form feed starts at the top left",
+       "AB\n\nCD\fEF",
        2,
        {{1, 0, 0, 18, 0, "", "AB"}, {1, 2, 2, at(2), 24, "", "CD"}, {2, 0, 0, 18, 0, "", "EF"}}},
 
       // Carriage return and line feed.
       {"line", "HELLO, WORLD", 1, {{1, 0, 0, 18, 0, "", "HELLO, WORLD"}}},
       {"CR LF", "AB\r\nCD", 1, {{1, 0, 0, 18, 0, "", "AB"}, {1, 1, 0, 18, 12, "", "CD"}}},
-      {"LF keeps the column", "AB\nCD",
+      {"LF keeps the column",
+       "AB\nCD",
        1,
        {{1, 0, 0, 18, 0, "", "AB"}, {1, 1, 2, at(2), 12, "", "CD"}}},
-      {"CR without LF overprints", "ABC\r__",
+      {"CR without LF overprints",
+       "ABC\r__",
        1,
        {{1, 0, 0, 18, 0, "", "ABC"}, {1, 0, 0, 18, 0, "", "__"}}},
-      {"text after CR past the first run", "AB\rABCD",
+      {"text after CR past the first run",
+       "AB\rABCD",
        1,
        {{1, 0, 0, 18, 0, "", "AB"}, {1, 0, 0, 18, 0, "", "ABCD"}}},
 
       // Condensed and its reset; the column counts cells of the run's own pitch.
-      {"condensed on and off", "A\x0f" "BC\x12" "D",
+      {"condensed on and off",
+       "A\x0f"
+       "BC\x12"
+       "D",
        1,
        {{1, 0, 0, 18, 0, "", "A"},
         {1, 0, 1, at(1), 0, "c", "BC"},
         {1, 0, 2, at(1) + 2 * 4.2, 0, "", "D"}}},
-      {"condensed stays on across lines", "\x0f" "A\r\nB",
+      {"condensed stays on across lines",
+       "\x0f"
+       "A\r\nB",
        1,
        {{1, 0, 0, 18, 0, "c", "A"}, {1, 1, 0, 18, 12, "c", "B"}}},
 
       // Line spacing: 8 lines per inch and back to 6.
-      {"8 and 6 lines per inch", "A\r\n" + esc + "0B\r\nC" + esc + "2\r\nD",
+      {"8 and 6 lines per inch",
+       "A\r\n" + esc + "0B\r\nC" + esc + "2\r\nD",
        1,
        {{1, 0, 0, 18, 0, "", "A"},
         {1, 1, 0, 18, 12, "8", "B"},
         {1, 2, 0, 18, 21, "8", "C"},
         {1, 3, 0, 18, 33, "", "D"}}},
-      {"spacing change mid-line", "A" + esc + "0B",
+      {"spacing change mid-line",
+       "A" + esc + "0B",
        1,
        {{1, 0, 0, 18, 0, "", "A"}, {1, 0, 1, at(1), 0, "8", "B"}}},
 
       // Underline: 1 or '1' on, 0 or '0' off, any other parameter ignored; spaces underlined.
       {"underline switches",
-       "A" + esc + "-\x01" "B C" + esc + "-\0"s "D" + esc + "-1E" + esc + "-2F" + esc +
-           "-0G" + esc + "-\x05" "H",
+       "A" + esc +
+           "-\x01"
+           "B C" +
+           esc +
+           "-\0"s
+           "D" +
+           esc + "-1E" + esc + "-2F" + esc + "-0G" + esc +
+           "-\x05"
+           "H",
        1,
        {{1, 0, 0, 18, 0, "", "A"},
         {1, 0, 1, at(1), 0, "u", "B C"},
         {1, 0, 4, at(4), 0, "", "D"},
         {1, 0, 5, at(5), 0, "u", "EF"},
         {1, 0, 7, at(7), 0, "", "GH"}}},
-      {"underlined spaces alone", esc + "-1   " + esc + "-0 X",
+      {"underlined spaces alone",
+       esc + "-1   " + esc + "-0 X",
        1,
        {{1, 0, 0, 18, 0, "u", "   "}, {1, 0, 3, at(3), 0, "", " X"}}},
-      {"underline stays on across a page", esc + "-1A\fB",
+      {"underline stays on across a page",
+       esc + "-1A\fB",
        2,
        {{1, 0, 0, 18, 0, "u", "A"}, {2, 0, 0, 18, 0, "u", "B"}}},
 
       // Double width for the rest of the line, ended by CR, LF, FF or DC4.
-      {"double width ended by DC4", "\x0e" "AB\x14" "C",
+      {"double width ended by DC4",
+       "\x0e"
+       "AB\x14"
+       "C",
        1,
        {{1, 0, 0, 18, 0, "w", "AB"}, {1, 0, 4, at(4), 0, "", "C"}}},
-      {"double width ended by LF", "\x0e" "A\nB",
+      {"double width ended by LF",
+       "\x0e"
+       "A\nB",
        1,
        {{1, 0, 0, 18, 0, "w", "A"}, {1, 1, 2, at(2), 12, "", "B"}}},
-      {"double width ended by CR", "\x0e" "AB\rC",
+      {"double width ended by CR",
+       "\x0e"
+       "AB\rC",
        1,
        {{1, 0, 0, 18, 0, "w", "AB"}, {1, 0, 0, 18, 0, "", "C"}}},
-      {"double width ended by FF", "\x0e" "A\fB",
+      {"double width ended by FF",
+       "\x0e"
+       "A\fB",
        2,
        {{1, 0, 0, 18, 0, "w", "A"}, {2, 0, 0, 18, 0, "", "B"}}},
-      {"condensed double width", "\x0f\x0e" "AB\x14" "C",
+      {"condensed double width",
+       "\x0f\x0e"
+       "AB\x14"
+       "C",
        1,
        {{1, 0, 0, 18, 0, "cw", "AB"}, {1, 0, 4, atCondensed(4), 0, "c", "C"}}},
 
       // Special print: 1 on, 0 off; any other parameter byte, '1' and '0' included, is ignored.
-      {"special print", "A" + esc + "X\x01" "B" + esc + "X0C" + esc + "X\0"s "D" + esc + "X1E",
+      {"special print",
+       "A" + esc +
+           "X\x01"
+           "B" +
+           esc + "X0C" + esc +
+           "X\0"s
+           "D" +
+           esc + "X1E",
        1,
        {{1, 0, 0, 18, 0, "", "A"}, {1, 0, 1, at(1), 0, "b", "BC"}, {1, 0, 3, at(3), 0, "", "DE"}}},
-      {"all modes at once", "\x0f" + esc + "-1" + esc + "X\x01" + esc + "0\x0e" "Z",
+      {"all modes at once",
+       "\x0f" + esc + "-1" + esc + "X\x01" + esc +
+           "0\x0e"
+           "Z",
        1,
        {{1, 0, 0, 18, 0, "cwub8", "Z"}}},
 
       // Codes the printer lacks.
-      {"unknown ESC sequence skips one byte", "A" + esc + "@B" + esc + "EC" + esc + esc + "D",
+      {"unknown ESC sequence skips one byte",
+       "A" + esc + "@B" + esc + "EC" + esc + esc + "D",
        1,
        {{1, 0, 0, 18, 0, "", "ABCD"}}},
-      {"ESC SO is not double width", esc + "\x0e" "A", 1, {{1, 0, 0, 18, 0, "", "A"}}},
-      {"NUL, BEL, VT, DEL ignored", "A\0\a\v\x7f"s "B", 1, {{1, 0, 0, 18, 0, "", "AB"}}},
-      {"bytes above 127 are characters", "\x80\xb3\xc4\xff", 1,
+      {"ESC SO is not double width",
+       esc + "\x0e"
+             "A",
+       1,
+       {{1, 0, 0, 18, 0, "", "A"}}},
+      {"NUL, BEL, VT, DEL ignored",
+       "A\0\a\v\x7f"s
+       "B",
+       1,
+       {{1, 0, 0, 18, 0, "", "AB"}}},
+      {"bytes above 127 are characters",
+       "\x80\xb3\xc4\xff",
+       1,
        {{1, 0, 0, 18, 0, "", "\x80\xb3\xc4\xff"}}},
       {"stream ends inside ESC -", "A" + esc + "-", 1, {{1, 0, 0, 18, 0, "", "A"}}},
       {"stream ends after ESC", "A" + esc, 1, {{1, 0, 0, 18, 0, "", "A"}}},
       {"parameter byte is not printed", esc + "-" + "A" + esc + "X" + "B", 1, {}},
-      {"parameter byte is not a control", "A" + esc + "-\n" + esc + "X\f" "B", 1,
+      {"parameter byte is not a control",
+       "A" + esc + "-\n" + esc +
+           "X\f"
+           "B",
+       1,
        {{1, 0, 0, 18, 0, "", "AB"}}},
 
       // The carriage: wrap at 80, 137, 40 and 68 columns with an implied CR LF.
-      {"wrap at 80 columns", a80 + "BC",
+      {"wrap at 80 columns",
+       a80 + "BC",
        1,
        {{1, 0, 0, 18, 0, "", a80}, {1, 1, 0, 18, 12, "", "BC"}}},
-      {"80 columns then CR LF", a80 + "\r\nB",
+      {"80 columns then CR LF",
+       a80 + "\r\nB",
        1,
        {{1, 0, 0, 18, 0, "", a80}, {1, 1, 0, 18, 12, "", "B"}}},
-      {"wrap at 137 condensed", "\x0f" + a137 + "B",
+      {"wrap at 137 condensed",
+       "\x0f" + a137 + "B",
        1,
        {{1, 0, 0, 18, 0, "c", a137}, {1, 1, 0, 18, 12, "c", "B"}}},
-      {"wrap at 40 double width ends it", "\x0e" + a40 + "B",
+      {"wrap at 40 double width ends it",
+       "\x0e" + a40 + "B",
        1,
        {{1, 0, 0, 18, 0, "w", a40}, {1, 1, 0, 18, 12, "", "B"}}},
-      {"wrap at 68 condensed double width", "\x0f\x0e" + a68 + "B",
+      {"wrap at 68 condensed double width",
+       "\x0f\x0e" + a68 + "B",
        1,
        {{1, 0, 0, 18, 0, "cw", a68}, {1, 1, 0, 18, 12, "c", "B"}}},
-      {"wrap after a switch to double width", std::string(79, 'A') + "\x0e" "B",
+      {"wrap after a switch to double width",
+       std::string(79, 'A') + "\x0e"
+                              "B",
        1,
        {{1, 0, 0, 18, 0, "", std::string(79, 'A')}, {1, 1, 0, 18, 12, "", "B"}}},
 
       // Continuous form: 66 lines at 6 lpi, 88 at 8 lpi, and what remains after a change.
-      {"page full at 66 lines", repeat(65, "\n") + "A\r\nB",
+      {"page full at 66 lines",
+       repeat(65, "\n") + "A\r\nB",
        2,
        {{1, 65, 0, 18, 780, "", "A"}, {2, 0, 0, 18, 0, "", "B"}}},
-      {"page full at 88 lines", esc + "0" + repeat(87, "\n") + "A\r\nB",
+      {"page full at 88 lines",
+       esc + "0" + repeat(87, "\n") + "A\r\nB",
        2,
        {{1, 87, 0, 18, 783, "8", "A"}, {2, 0, 0, 18, 0, "8", "B"}}},
       {"10 lines at 8 lpi leave 58 at 6",
@@ -243,10 +309,12 @@ const std::vector<Case>& cases() {
        2,
        {{1, 76, 0, 18, 783, "8", "A"}, {2, 0, 0, 18, 0, "8", "B"}}},
       {"the line feed that fills the page ends it", repeat(66, "\n"), 1, {}},
-      {"a wrap can fill the page", repeat(65, "\n") + a80 + "B",
+      {"a wrap can fill the page",
+       repeat(65, "\n") + a80 + "B",
        2,
        {{1, 65, 0, 18, 780, "", a80}, {2, 0, 0, 18, 0, "", "B"}}},
-      {"form feed on a fresh page after a full one", repeat(66, "\n") + "\fA",
+      {"form feed on a fresh page after a full one",
+       repeat(66, "\n") + "\fA",
        3,
        {{3, 0, 0, 18, 0, "", "A"}}},
   };
@@ -265,6 +333,69 @@ TEST(PrintInterpreter, ByteByByteGivesTheSamePages) {
     for (char byte : c.bytes) interpreter.feed(std::string_view(&byte, 1));
     interpreter.finish();
     expectPages(pages, c);
+  }
+}
+
+std::string described(const PrintPage& page) {
+  std::string text = "page " + std::to_string(page.number);
+  for (const PrintRun& r : page.runs)
+    text += "|" + std::to_string(r.line) + ":" + std::to_string(r.column) + ":" +
+            std::to_string(r.x) + ":" + std::to_string(r.top) + ":" + std::to_string(r.pitch) +
+            (r.condensed ? "c" : "") + (r.doubleWidth ? "w" : "") + (r.underline ? "u" : "") +
+            (r.bold ? "b" : "") + ":" + r.text;
+  return text;
+}
+
+// A mark taken as each page is handed on lets the next page be interpreted alone, from the
+// mark's offset, into the very page the whole stream gives: modes, wraps and all.
+TEST(PrintInterpreter, EachPageAloneFromItsMarkIsTheSamePage) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    std::vector<PrintPage> whole;
+    std::vector<PrintInterpreter::Mark> marks(1);
+    PrintInterpreter* running = nullptr;
+    PrintInterpreter interpreter([&](const PrintPage& page) {
+      whole.push_back(page);
+      marks.push_back(running->mark());
+    });
+    running = &interpreter;
+    marks[0] = interpreter.mark();
+    interpreter.feed(c.bytes);
+    interpreter.finish();
+    for (std::size_t k = 0; k < whole.size(); ++k) {
+      std::vector<PrintPage> alone;
+      PrintInterpreter from([&alone](const PrintPage& page) { alone.push_back(page); }, marks[k]);
+      from.feed(std::string_view(c.bytes).substr(marks[k].offset()));
+      from.finish();
+      ASSERT_FALSE(alone.empty()) << "page " << k + 1;
+      EXPECT_EQ(described(alone.front()), described(whole[k]));
+    }
+  }
+}
+
+// Counting without the runs gives the pages and the marks of the whole reading, in pieces of
+// any size.
+TEST(PrintInterpreter, CountingWithoutRunsGivesTheSamePagesAndMarks) {
+  auto offsets = [](std::string_view bytes, bool keepRuns, std::size_t piece) {
+    std::vector<std::size_t> marks;
+    PrintInterpreter* running = nullptr;
+    PrintInterpreter interpreter([&](const PrintPage& page) {
+      EXPECT_TRUE(keepRuns || page.runs.empty()) << "page " << page.number;
+      marks.push_back(running->mark().offset());
+    });
+    running = &interpreter;
+    if (!keepRuns) interpreter.dropRuns();
+    for (std::size_t at = 0; at < bytes.size(); at += piece)
+      interpreter.feed(bytes.substr(at, piece));
+    interpreter.finish();
+    return marks;
+  };
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::size_t> whole = offsets(c.bytes, true, c.bytes.size() + 1);
+    EXPECT_EQ(static_cast<int>(whole.size()), c.pages);
+    for (std::size_t piece : {std::size_t{1}, std::size_t{7}, c.bytes.size() + 1})
+      EXPECT_EQ(offsets(c.bytes, false, piece), whole) << "pieces of " << piece;
   }
 }
 
@@ -369,7 +500,10 @@ TEST(PrintInterpreter, NarrowCarriageWrapsSooner) {
 TEST(PrintInterpreter, CarriageNarrowerThanACellPrintsOneCellALine) {
   PrintGeometry geometry;
   geometry.carriage = 5;
-  auto pages = interpretPrint("\x0e" "ABC", geometry);
+  auto pages = interpretPrint(
+      "\x0e"
+      "ABC",
+      geometry);
   ASSERT_EQ(pages.size(), 1u);
   ASSERT_EQ(pages[0].runs.size(), 3u);
   EXPECT_TRUE(pages[0].runs[0].doubleWidth);

@@ -61,7 +61,7 @@ TEST(MenuExport, EscAtAQuestionGoesBackToTheMenuAndWritesNothing) {
   menu.keys().type("E").type("1").press(Key::typed(keys::escape));
   EXPECT_EQ(menu.runMenu(), "waiting");
   EXPECT_EQ(menu.text(1, 7, 31), "  QDN PLUS - BACK OFFICE MENU  ");
-  EXPECT_EQ(menu.text(15, 6, 16), "E.      EXPORT  ");
+  EXPECT_EQ(menu.text(16, 6, 16), "E.      EXPORT  ");
   EXPECT_FALSE(std::filesystem::exists(menu.prefix() + "EXPORT"));
 }
 

@@ -41,10 +41,10 @@ TEST(Menu, ShowsTheProgramsTheStandInsAndTheStoreAfterLoadingTheConfiguration) {
     EXPECT_EQ(menu.text(12 + i, 6, static_cast<int>(row.size())), row);
   }
   EXPECT_EQ(menu.program.pairs(4, 6, 22), "2222222222222222222211");
-  EXPECT_EQ(menu.text(16, 6, 18), "Store: VIDEO CITY ");
+  EXPECT_EQ(menu.text(17, 6, 18), "Store: VIDEO CITY ");
   std::string data = "Data:  " + menu.prefix();
-  EXPECT_EQ(menu.text(17, 6, static_cast<int>(data.size())), data);
-  EXPECT_EQ(menu.text(19, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(menu.text(18, 6, static_cast<int>(data.size())), data);
+  EXPECT_EQ(menu.text(20, 1, 80), std::string(80, ' '));
   EXPECT_EQ(menu.text(23, 1, 43), "Choose a program.  [Esc] = Leave QDN Plus. ");
   EXPECT_EQ(menu.text(24, 1, 22), "Enter Selection -> (\xdb)");
   EXPECT_EQ(menu.state().companyText[1], "VIDEO CITY");
@@ -116,24 +116,24 @@ TEST(Menu, AMissingProgramShowsFileNotFoundNamingItThenTheMenuAgain) {
   EXPECT_EQ(again.handedOn().handOverText[startedProgramSlot], "CUSLABEL");
 }
 
-TEST(Menu, AProgramThatCameBackIsShownWithItsToken) {
+TEST(Menu, AProgramThatCameBackIsNamedByItsToken) {
   struct Case {
     const char* started;
     const char* token;
     const char* line;
   };
   const Case cases[] = {
-      {"CUSLABEL", "CUSLABEL", "Returned from CUSLABEL: token CUSLABEL"},
-      {"CUSSTATS", "MTOKF", "Returned from CUSSTATS: token MTOKF"},
-      {"FRANLOG", "MTOKA", "Returned from FRANLOG: token MTOKA"},
-      {"MERCH", "10", "Returned from MERCH: token 10"},
-      {"MISCLIST", "MTOKE", "Returned from MISCLIST: token MTOKE"},
-      {"PLYRLIST", "MTOKE", "Returned from PLYRLIST: token MTOKE"},
-      {"RENT", "RENT", "Returned from RENT: token RENT"},
-      {"FRANLOG", "FRANPRNT", "Returned from FRANPRNT: token FRANPRNT"},  // by way of FRANPRNT
-      {"CUSSTATS", "LOOK", "Returned from LOOK: token LOOK"},             // from its error screen
-      {"CUSLABEL", "FIELDCHK", "Returned from CUSLABEL: token FIELDCHK"},
-      {"", "", "Returned to the menu: token (none)"},
+      {"CUSLABEL", "CUSLABEL", "Returned from CUSLABEL"},
+      {"CUSSTATS", "MTOKF", "Returned from CUSSTATS"},
+      {"FRANLOG", "MTOKA", "Returned from FRANLOG"},
+      {"MERCH", "10", "Returned from MERCH"},
+      {"MISCLIST", "MTOKE", "Returned from MISCLIST"},
+      {"PLYRLIST", "MTOKE", "Returned from PLYRLIST"},
+      {"RENT", "RENT", "Returned from RENT"},
+      {"FRANLOG", "FRANPRNT", "Returned from FRANPRNT"},  // by way of FRANPRNT
+      {"CUSSTATS", "LOOK", "Returned from LOOK"},             // from its error screen
+      {"CUSLABEL", "FIELDCHK", "Returned from CUSLABEL"},
+      {"", "", "Returned to the menu"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -142,8 +142,8 @@ TEST(Menu, AProgramThatCameBackIsShownWithItsToken) {
     menu.state().menuReturnToken() = c.token;
     EXPECT_EQ(menu.runMenu(MenuStart::returned), "waiting");
     std::string line = std::string(c.line) + " ";
-    EXPECT_EQ(menu.text(19, 6, static_cast<int>(line.size())), line);
-    EXPECT_EQ(menu.program.pairOf(19, 6), 2);
+    EXPECT_EQ(menu.text(20, 6, static_cast<int>(line.size())), line);
+    EXPECT_EQ(menu.program.pairOf(20, 6), 2);
   }
 }
 
@@ -153,7 +153,7 @@ TEST(Menu, TheReturnLineGoesOnceAnotherProgramIsChosen) {
   menu.keys().type("2").press(Key::typed(keys::enter));  // missing: the error screen, back
   EXPECT_EQ(menu.runMenu(MenuStart::returned), "waiting");
   EXPECT_EQ(menu.text(1, 7, 31), "  QDN PLUS - BACK OFFICE MENU  ");
-  EXPECT_EQ(menu.text(19, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(menu.text(20, 1, 80), std::string(80, ' '));
 }
 
 TEST(Menu, AStateHandedBackKeepsItsConfigurationOrIsCompletedWhenItHasNone) {
@@ -161,12 +161,12 @@ TEST(Menu, AStateHandedBackKeepsItsConfigurationOrIsCompletedWhenItHasNone) {
   loaded.state().companyText[1] = "FROM THE CHAIN";
   loaded.state().handOverText[configurationSlot] = configurationLoaded;
   EXPECT_EQ(loaded.runMenu(MenuStart::returned), "waiting");
-  EXPECT_EQ(loaded.text(16, 6, 22), "Store: FROM THE CHAIN ");
+  EXPECT_EQ(loaded.text(17, 6, 22), "Store: FROM THE CHAIN ");
 
   MenuScenario bare;  // from a stand-in started on its own, without the store's files
   bare.state().companyText[1] = "";
   EXPECT_EQ(bare.runMenu(MenuStart::returned), "waiting");
-  EXPECT_EQ(bare.text(16, 6, 18), "Store: VIDEO CITY ");
+  EXPECT_EQ(bare.text(17, 6, 18), "Store: VIDEO CITY ");
 }
 
 TEST(Menu, LeavingTheSuiteEndsTheMenuAndDeletesTheHandOverFile) {
@@ -253,7 +253,7 @@ TEST(Menu, AConfigurationThatCannotBeLoadedShowsTheErrorScreenAndEnterTriesAgain
     ProgramContext context(fixing, menu.state(), menuTraits);
     EXPECT_THROW(runMenu(context, MenuStart::first), platform::ScriptEnded);
     EXPECT_EQ(menu.text(1, 7, 31), "  QDN PLUS - BACK OFFICE MENU  ");
-    EXPECT_EQ(menu.text(16, 6, 18), "Store: VIDEO CITY ");
+    EXPECT_EQ(menu.text(17, 6, 18), "Store: VIDEO CITY ");
     EXPECT_EQ(context.state.handOverText[configurationSlot], configurationLoaded);
   }
 }

@@ -19,6 +19,8 @@ std::string demoSettingsText(const std::string& programDirectory) {
          programDirectory +
          "\n"
          "printer = file:PRINTER.OUT\n"
+         "# every print job is also kept here, to be read again from the menu (R)\n"
+         "report_shelf = reports\n"
          "# the master password of the item editor, as menu --hash-password makes it\n"
          "master_password_hash = pbkdf2-sha256:200000:51444e2064656d6f2073746174696f6e:"
          "cb50619ec91589bf34a43ca66cd89e441ad6235a6ffa63c48271ffa65f5978b6\n"

@@ -4,13 +4,16 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "frame/hand_over_state.hpp"
 #include "tools/menu/menu_screen.hpp"
 
 namespace qdn {
 
-inline constexpr const char* menuUsage = "usage: menu [--settings FILE | --hash-password]";
+inline constexpr const char* menuUsage =
+    "usage: menu [--settings FILE | --hash-password | --reports [--settings FILE]]";
+inline constexpr std::string_view reportsOption = "--reports";
 
 struct MenuLaunch {
   MenuStart start = MenuStart::first;

@@ -38,8 +38,7 @@ std::string returningProgram(std::string_view token, std::string_view started) {
 
 std::string returnedLine(std::string_view token, std::string_view started) {
   std::string program = returningProgram(token, started);
-  std::string from = program.empty() ? "Returned to the menu" : "Returned from " + program;
-  return from + ": token " + (token.empty() ? std::string("(none)") : std::string(token));
+  return program.empty() ? "Returned to the menu" : "Returned from " + program;
 }
 
 }  // namespace qdn

@@ -48,7 +48,8 @@ std::string_view programStem(std::string_view programName);
 // the token. "" when nothing tells.
 std::string returningProgram(std::string_view token, std::string_view started);
 
-// The menu's line for a program that came back: "Returned from CUSLABEL: token CUSLABEL".
+// The menu's line for a program that came back having printed nothing: "Returned from
+// CUSLABEL" (the token itself is no news to the staff).
 std::string returnedLine(std::string_view token, std::string_view started);
 
 }  // namespace qdn

@@ -14,7 +14,9 @@
 #include "frame/program_runner.hpp"
 #include "frame/screen_frame.hpp"
 #include "tools/menu/menu_export.hpp"
+#include "tools/menu/menu_keys.hpp"
 #include "tools/menu/menu_programs.hpp"
+#include "tools/menu/menu_shelf.hpp"
 #include "tools/sibling/stand_ins.hpp"
 
 namespace qdn {
@@ -23,9 +25,9 @@ namespace {
 
 constexpr int firstChoiceRow = 4;
 constexpr int firstKeyRow = 12;
-constexpr int exportRow = 15;
-constexpr int storeRow = 16;
-constexpr int returnedRow = 19;
+constexpr int exportRow = 16;  // under the reports' choice
+constexpr int storeRow = 17;
+constexpr int returnedRow = 20;
 constexpr int column = 6;
 constexpr int screenWidth = 80;
 
@@ -74,6 +76,8 @@ void showMenu(ProgramContext& context, const MenuSession& session) {
   writeFitted(context, storeRow, 1, "Store: " + state.companyText[1]);
   Text data = state.dataDirectory.empty() ? Text("the current directory") : state.dataDirectory;
   writeFitted(context, storeRow + 1, 1, "Data:  " + data);
+  writeFitted(context, storeRow + 2, 1, printerLine(context));
+  showReportsChoice(context, firstKeyRow + static_cast<int>(menuKeys.size()));
   if (!session.returned.empty()) writeFitted(context, returnedRow, 2, session.returned);
   setPair(context, 8);
   context.console().locate(23, 1);
@@ -109,6 +113,7 @@ int askChoice(ProgramContext& context, const std::vector<OfferedKey>& keys) {
   HandOverState& state = context.state;
   state.menuReturnToken().clear();
   state.handOverText[startedProgramSlot] = Text(programStem(program));
+  noteProgramStart(context);
   state.functionKeyAction.fill(0);
   session.returned.clear();
   throw StartNextProgram{directory, Text(program)};
@@ -141,6 +146,10 @@ void mainMenu(ProgramContext& context, MenuSession& session) {
   showMenu(context, session);
   for (;;) {
     try {
+      if (takeMenuKey(context)) {
+        showMenu(context, session);
+        continue;
+      }
       int choice = askChoice(context, keys);
       if (context.result.fieldText == Text(1, exportChoiceLetter)) {
         runExportForm(context);
@@ -160,10 +169,7 @@ void mainMenu(ProgramContext& context, MenuSession& session) {
 
 int runMenu(ProgramContext& context, MenuStart start) {
   MenuSession session;
-  HandOverState& state = context.state;
-  if (start == MenuStart::returned)
-    session.returned =
-        returnedLine(state.menuReturnToken(), state.handOverText[startedProgramSlot]);
+  if (start == MenuStart::returned) session.returned = comeBackLine(context);
   guardHandOverFile(context.handOverPath);
   int status = runProgram(context, [&session](ProgramContext& c) { mainMenu(c, session); });
   deleteHandOverFile(context.handOverPath);  // the suite is left: the chain ends here

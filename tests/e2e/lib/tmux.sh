@@ -115,6 +115,7 @@ e2e_demo_menu() {
     "program_directory = programs" \
     "sort_directory = tmp" \
     "${printer[@]}" \
+    "report_shelf = reports" \
     "message_pause = 300"
   e2e_run_menu store.conf
 }
@@ -142,11 +143,12 @@ e2e_start_menu() {
   e2e_wait_for "QDN PLUS - BACK OFFICE MENU"
 }
 
-# e2e_leave_for_menu PROGRAM TOKEN: [F10] in PROGRAM, then the menu showing the token it got.
+# e2e_leave_for_menu PROGRAM [TOKEN]: [F10] in PROGRAM, then the menu's line about it: what it
+# printed onto the report shelf, else "Returned from PROGRAM". The token is not shown.
 e2e_leave_for_menu() {
   e2e_keys F10
   e2e_wait_for "QDN PLUS - BACK OFFICE MENU" 15
-  e2e_wait_for "Returned from $1: token $2"
+  e2e_wait_for_pattern "Returned from $1|$1 printed [0-9]+ reports?"
 }
 
 # e2e_leave_suite: Esc on the menu, and the menu ends with 0.
@@ -187,6 +189,20 @@ e2e_wait_for() {
     waited=$((waited + 1))
     if [ "$waited" -ge $((limit * 10)) ]; then
       echo "FAIL: '$text' did not appear; the screen was:" >&2
+      e2e_screen >&2
+      return 1
+    fi
+  done
+}
+
+# e2e_wait_for_pattern REGEX [SECONDS]: e2e_wait_for, for an extended regular expression.
+e2e_wait_for_pattern() {
+  local pattern=$1 limit=${2:-10} waited=0
+  while ! e2e_screen | grep -qE -- "$pattern"; do
+    sleep 0.1
+    waited=$((waited + 1))
+    if [ "$waited" -ge $((limit * 10)) ]; then
+      echo "FAIL: /$pattern/ did not appear; the screen was:" >&2
       e2e_screen >&2
       return 1
     fi
