@@ -154,7 +154,7 @@ std::vector<std::string> customerLines(ProgramContext& context, RegisterProgram&
                      trimRight(a.view(a.firstName1)) + " " + trimRight(a.view(a.lastName)) +
                      "  HOME: " + trimRight(a.view(a.homePhone)) +
                      "  WK: " + trimRight(a.view(a.workPhone)) + "  TERMINAL #" +
-                     invoice.text(invoice.terminalNumber);
+                     trimRight(invoice.view(invoice.terminalNumber));
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < line.size(); at += lineWidth)
     lines.push_back(line.substr(at, lineWidth));
