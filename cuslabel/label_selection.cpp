@@ -232,6 +232,7 @@ class SelectionPass {
     if (!filter_.admitsAccount(files.readAccount(n))) return;
     std::string key = byCity_ ? cityName(context_.state, address) : address.text(address.zipCode);
     work_.write(++program_.selectedCount, key, customerRefOf(store, n));
+    program_.rows.add(store, n, address);
   }
 
   ProgramContext& context_;
@@ -262,6 +263,7 @@ LabelSortRecord labelSortRecordOf(const SortEntry& entry) {
 
 void selectLabelCustomers(ProgramContext& context, LabelProgram& program) {
   program.selectedCount = 0;
+  program.rows.clear();
   openSortFile(context, labelSortVariant);
   const auto& criteria = program.criteria;
   std::vector<StoreRange> ranges =

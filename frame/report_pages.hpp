@@ -45,7 +45,8 @@ class PrinterOutput : public ReportOutput {
 
 // The printer, a piece at a time: a write a line costs more than making the line, so lines and
 // form feeds are gathered and sent in one write at each form feed, before the keys are acted on
-// (a hold, or Esc's form feed, follows the last line gathered) and at flush. The bytes and
+// (a hold, or Esc's form feed, follows the last line gathered), when some 64 KiB are gathered
+// and at flush. The bytes and
 // their order are those of PrinterOutput; only a printer failure may show later.
 class GatheredPrinterOutput : public ReportOutput {
  public:
