@@ -197,8 +197,8 @@ class LabelRun {
       row = program_.rows.find(entry.store, entry.customer);
     }
     if (row == nullptr) row = &blankRow_;
-    city_ = row->city(context_.state);
-    fillLabelData(label, format_, condensed_, fieldsOf(*row, city_, store_, number_));
+    fillLabelData(label, format_, condensed_,
+                  fieldsOf(*row, row->city(context_.state), store_, number_));
   }
 
   void printRow(std::span<const LabelData> row) {
@@ -230,7 +230,7 @@ class LabelRun {
   std::optional<AcrossRows> acrossRows_;
   std::vector<LabelData> labels_;  // the row being made, reused from row to row
   const LabelRow blankRow_{0, 0, CustomerAddressRecord()};
-  std::string store_, number_, city_;
+  std::string store_, number_;
 };
 
 // The one printer job of a run: set-up codes, then the labels or test patterns, all on the

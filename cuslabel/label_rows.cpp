@@ -1,6 +1,7 @@
 #include "cuslabel/label_rows.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "records/option_lists.hpp"
@@ -25,8 +26,8 @@ LabelRow::LabelRow(int store, int customer, const CustomerAddressRecord& address
   static_assert(startsOf(fields)[fields.size()] == textLength);
   char* out = text_.data();
   for (const auto& field : fields) out = std::ranges::copy(address.view(field), out).out;
-  hasCity_ = !isEmptyCell(address) && !address.isBlank(address.cityCode);
-  cityCode_ = static_cast<float>(address.number(address.cityCode));
+  if (!isEmptyCell(address) && !address.isBlank(address.cityCode))
+    cityItem_ = static_cast<std::int8_t>(optionItemOf(address.number(address.cityCode)));
 }
 
 std::string_view LabelRow::part(LabelPart part) const {
@@ -35,17 +36,41 @@ std::string_view LabelRow::part(LabelPart part) const {
   return {text_.data() + starts[k], starts[k + 1] - starts[k]};
 }
 
-std::string LabelRow::city(const HandOverState& state) const {
-  return hasCity_ ? optionEntry(state, OptionList::cities, cityCode_) : std::string();
+std::string_view LabelRow::city(const HandOverState& state) const {
+  if (cityItem_ < 0) return {};
+  return state.optionText[OptionList::cities][static_cast<std::size_t>(cityItem_)];
+}
+
+std::size_t LabelRows::placeOf(int store, int customer) {
+  return static_cast<std::size_t>(store - firstStore) * (maxCustomerNumber + 1) +
+         static_cast<std::size_t>(customer);
+}
+
+void LabelRows::clear() {
+  rows_.clear();
+  rowAt_.clear();
+}
+
+void LabelRows::add(int store, int customer, const CustomerAddressRecord& address) {
+  if (store < firstStore || store > lastStore || customer < 0 || customer > maxCustomerNumber)
+    throw std::out_of_range("no customer " + std::to_string(store) + "-" +
+                            std::to_string(customer) + " to keep");
+  if (rowAt_.empty()) rowAt_.assign(placeOf(lastStore + 1, 0), -1);
+  std::int32_t& at = rowAt_[placeOf(store, customer)];
+  if (at >= 0) {
+    rows_[static_cast<std::size_t>(at)] = LabelRow(store, customer, address);
+    return;
+  }
+  at = static_cast<std::int32_t>(rows_.size());
+  rows_.emplace_back(store, customer, address);
 }
 
 const LabelRow* LabelRows::find(int store, int customer) const {
-  auto before = [](const LabelRow& row, std::pair<int, int> key) {
-    return std::pair(row.store(), row.customer()) < key;
-  };
-  auto at = std::lower_bound(rows_.begin(), rows_.end(), std::pair(store, customer), before);
-  if (at == rows_.end() || at->store() != store || at->customer() != customer) return nullptr;
-  return &*at;
+  if (rowAt_.empty() || store < firstStore || store > lastStore || customer < 0 ||
+      customer > maxCustomerNumber)
+    return nullptr;
+  std::int32_t at = rowAt_[placeOf(store, customer)];
+  return at < 0 ? nullptr : &rows_[static_cast<std::size_t>(at)];
 }
 
 }  // namespace qdn::cuslabel

@@ -4,6 +4,7 @@
 // first customer (the active date windows as day numbers).
 #include "cuslabel/label_selection.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -211,8 +212,11 @@ void showProgress(ProgramContext& context, int store, int customer) {
 class SelectionPass {
  public:
   SelectionPass(ProgramContext& context, LabelProgram& program)
-      : context_(context), program_(program), filter_(context, program),
-        byCity_(program.criteria[entry::sortOrder] == "C"), work_(context, labelSortVariant) {}
+      : context_(context),
+        program_(program),
+        filter_(context, program),
+        byCity_(program.criteria[entry::sortOrder] == "C"),
+        work_(context, labelSortVariant) {}
 
   void run(const std::vector<StoreRange>& ranges) {
     CustomerPassSteps steps;
@@ -269,6 +273,10 @@ void selectLabelCustomers(ProgramContext& context, LabelProgram& program) {
   std::vector<StoreRange> ranges =
       storeRangesOf(criteria[entry::store], criteria[entry::firstCustomer],
                     criteria[entry::lastCustomer], program.highest);
+  std::size_t customers = 0;
+  for (const StoreRange& range : ranges)
+    customers += static_cast<std::size_t>(std::max(range.last - range.first + 1, 0));
+  program.rows.reserve(customers);
   showLoadingNotice(context);
   SelectionPass(context, program).run(ranges);
 }

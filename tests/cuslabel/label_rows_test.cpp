@@ -1,10 +1,11 @@
 // The rows the selection keeps for the labels: each field as the address held it when the row
 // was made, the city by the address's code, and a customer found by store and number at the
-// ends of the rows, between them and not at all.
+// ends of the stores, between them and not at all.
 #include "cuslabel/label_rows.hpp"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace qdn {
@@ -83,6 +84,12 @@ TEST(LabelRows, FindsACustomerByStoreAndNumberOnly) {
     EXPECT_EQ(row->part(LabelPart::lastName).substr(0, std::string_view(c.lastName).size()),
               c.lastName);
   }
+  // A customer kept again replaces its row; one outside the stores is refused.
+  rows.add(2, 5, addressOf("AGAIN", "1"));
+  EXPECT_EQ(rows.find(2, 5)->part(LabelPart::lastName).substr(0, 5), "AGAIN");
+  EXPECT_EQ(rows.size(), 4u);
+  EXPECT_THROW(rows.add(5, 1, addressOf("NONE", "1")), std::out_of_range);
+  EXPECT_THROW(rows.add(1, 10000, addressOf("NONE", "1")), std::out_of_range);
   rows.clear();
   EXPECT_EQ(rows.find(1, 1), nullptr);
 }
