@@ -21,8 +21,9 @@ namespace qdn::cusstats {
 
 namespace {
 
-using Address = CustomerAddressRecord;
-using Account = CustomerAccountRecord;
+// The records are looked at where the read-ahead left them, never copied.
+using Address = CustomerAddressView;
+using Account = CustomerAccountView;
 
 constexpr std::string_view earliestDefault = "01-01-1980";
 
@@ -67,13 +68,16 @@ struct PeriodFigures {
   std::array<double, periodCount + 1> movieRents{}, playerRents{}, dollarsSpent{};
 };
 
-PeriodFigures periodFiguresOf(const Account& account) {
+// Only the chosen period's counters feed the lists, the city rows and the chart; the customer
+// profile shows all three periods.
+PeriodFigures periodFiguresOf(const Account& account, bool allPeriods, Period chosen) {
   PeriodFigures figures;
-  for (int k = 1; k <= periodCount; ++k) {
-    auto i = static_cast<std::size_t>(k);
-    figures.movieRents[i] = account.number(Account::movieRents[k]);
-    figures.playerRents[i] = account.number(Account::playerRents[k]);
-    figures.dollarsSpent[i] = account.number(Account::dollarsSpent[k]);
+  for (Period period : {Period::A, Period::B, Period::C}) {
+    if (!allPeriods && period != chosen) continue;
+    auto i = static_cast<std::size_t>(periodIndex(period));
+    figures.movieRents[i] = account.number(CustomerAccountLayout::movieRents[period]);
+    figures.playerRents[i] = account.number(CustomerAccountLayout::playerRents[period]);
+    figures.dollarsSpent[i] = account.number(CustomerAccountLayout::dollarsSpent[period]);
   }
   return figures;
 }
@@ -134,6 +138,7 @@ class SelectionPass {
         filter_(context, program),
         period_(chosenPeriod(program)),
         statistic_(chosenStatistic(program)),
+        profile_(program.options[option::customerProfile] != "N"),
         cities_(program.options[option::cityProfile] == "Y"),
         chart_(program.options[option::datesChart] == "Y"),
         lists_(listsRequested(program)),
@@ -151,25 +156,27 @@ class SelectionPass {
 
  private:
   void startStore(const StoreRange& range) {
-    if (program_.criteria[entry::store] != "A") return;
-    program_.criteria[entry::firstCustomer] = "1";
-    program_.criteria[entry::lastCustomer] = numberText(static_cast<Number>(range.last));
+    if (program_.criteria[entry::store] == "A") {
+      program_.criteria[entry::firstCustomer] = "1";
+      program_.criteria[entry::lastCustomer] = numberText(static_cast<Number>(range.last));
+    }
+    lastCustomer_ = numberOf(program_.criteria[entry::lastCustomer]);  // the progress counts to it
   }
 
   void showProgress(int store, int n) {
-    double left = numberOf(program_.criteria[entry::lastCustomer]) - n;
+    double left = lastCustomer_ - n;
     if (std::fmod(left, 50) != 0) return;
     writeAt(context_, 23, 18, formatMask(" # ####", {store, left}));
   }
 
   void consider(int store, int n, const CustomerFiles& files) {
-    Address address = files.readAddress(n);
+    Address address = files.addressView(n);
     if (isEmptyCell(address)) return;
-    Account account = files.readAccount(n);
+    Account account = files.accountView(n);
     MembershipState membership{};
     CustomerFigures figures;
     if (!filter_.admits(account, membership, figures.firstDay)) return;
-    PeriodFigures periods = periodFiguresOf(account);
+    PeriodFigures periods = periodFiguresOf(account, profile_, period_);
     auto chosen = static_cast<std::size_t>(periodIndex(period_));
     figures.movieRents = periods.movieRents[chosen];
     figures.playerRents = periods.playerRents[chosen];
@@ -183,11 +190,19 @@ class SelectionPass {
   }
 
   // The only place a selected customer is counted: counting it on selection as well would
-  // double the count and halve every share of the profile.
+  // double the count and halve every share of the profile. Without the customer profile only
+  // the count and the chosen period's totals are needed (the city rows' shares).
   void accumulateProfile(const Address& address, const Account& account, MembershipState membership,
                          const PeriodFigures& periods) {
     ProfileTotals& p = totals_.profile;
     p.customerCount += 1;
+    if (!profile_) {
+      auto i = static_cast<std::size_t>(periodIndex(period_));
+      p.movieRentsTotal[i] += periods.movieRents[i];
+      p.playerRentsTotal[i] += periods.playerRents[i];
+      p.dollarsSpentTotal[i] += periods.dollarsSpent[i];
+      return;
+    }
     switch (membership) {
       case MembershipState::nonMember: p.nonMembers += 1; break;
       case MembershipState::currentMember: p.currentMembers += 1; break;
@@ -248,8 +263,9 @@ class SelectionPass {
   StatisticsFilter filter_;
   Period period_;
   int statistic_;
-  bool cities_, chart_, lists_;
+  bool profile_, cities_, chart_, lists_;
   WorkFileWriter work_;
+  double lastCustomer_ = 0;  // of the store being read
 };
 
 }  // namespace

@@ -73,17 +73,34 @@ void RecordFile::close() {
   setReadAhead(0);
 }
 
+void RecordFile::fetchWindowAt(int n) const {
+  auto length = static_cast<std::size_t>(recordLength_);
+  if (windowFirst_ == 0 || n < windowFirst_ ||
+      static_cast<std::size_t>(n - windowFirst_ + 1) * length > window_.size()) {
+    window_ = readRecords(n, readAhead_);
+    windowFirst_ = n;
+  }
+}
+
 std::string RecordFile::read(int n) const {
   auto length = static_cast<std::size_t>(recordLength_);
   if (readAhead_ > 0) {
-    if (windowFirst_ == 0 || n < windowFirst_ ||
-        static_cast<std::size_t>(n - windowFirst_ + 1) * length > window_.size()) {
-      window_ = readRecords(n, readAhead_);
-      windowFirst_ = n;
-    }
+    fetchWindowAt(n);
     return window_.substr(static_cast<std::size_t>(n - windowFirst_) * length, length);
   }
   return readAt(offsetOf(n, recordLength_, path_), length);
+}
+
+std::string_view RecordFile::view(int n) const {
+  auto length = static_cast<std::size_t>(recordLength_);
+  if (readAhead_ > 0) {
+    fetchWindowAt(n);
+    return std::string_view(window_).substr(static_cast<std::size_t>(n - windowFirst_) * length,
+                                            length);
+  }
+  window_ = readAt(offsetOf(n, recordLength_, path_), length);
+  windowFirst_ = 0;  // no window to read from: the next read fetches again
+  return window_;
 }
 
 std::string RecordFile::readRecords(int first, int count) const {
