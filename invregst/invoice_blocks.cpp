@@ -123,17 +123,29 @@ std::vector<std::string> totalLines(const ProgramContext& context, const Invoice
   return lines;
 }
 
-// The store's address file, switched to when the invoice's customer is of another store.
+// The store's address file, switched to when the invoice's customer is of another store: each
+// store's file is opened at its first customer of the run, and storeNumberText names the
+// store switched to, as a reopening would. A customer met before in the run is not read again.
 CustomerAddressRecord customerOf(ProgramContext& context, RegisterProgram& program,
                                  const InvoiceRecord& invoice) {
   int store = static_cast<int>(invoice.number(invoice.customerStore));
   if (store < 1 || store > 4) return {};  // a BAD invoice turned to its page: no store to open
+  if (program.openStore == 0) {           // a new run: every file afresh
+    for (CustomerFiles& files : program.customers) files.close();
+    program.recentCustomers.clear();
+  }
+  CustomerFiles& files = program.customers[static_cast<std::size_t>(store)];
   if (store != program.openStore) {
-    program.customers.openAddressFile(context.state, store);
+    if (files.openStore() == store) {
+      context.state.storeNumberText = numberText(static_cast<Number>(store));
+    } else {
+      files.openAddressFile(context.state, store);
+    }
     program.openStore = store;
   }
-  return program.customers.readAddress(
-      wholeNumberWithin(invoice.number(invoice.customerNumber), 0, 9999));
+  int number = wholeNumberWithin(invoice.number(invoice.customerNumber), 0, 9999);
+  return program.recentCustomers.find(store * 10000 + number,
+                                      [&] { return files.readAddress(number); });
 }
 
 }  // namespace
