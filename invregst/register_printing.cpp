@@ -22,6 +22,8 @@ int wholeCriterion(const Text& text) { return wholeNumberWithin(textToNumber(tex
 void printInvoices(ProgramContext& context, RegisterProgram& program) {
   printLine(context, context.state.printerCodes.printerReset);
   openDay(context, program, program.criteria.reportDate);
+  // The invoices are read in order, many at a read; a mark re-reads its invoice under its lock.
+  program.invoices.file().setReadAhead(128);
   GatheredPrinterOutput lines(context);
   BlockOutput paper{[&lines](const std::string& line) { lines.line(line); },
                     [&lines] { lines.pollKeys(); }, true};
