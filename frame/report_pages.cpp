@@ -29,7 +29,7 @@ void GatheredPrinterOutput::line(std::string_view text) {
 // The page top that follows is printed by the frame itself, so the page goes out now.
 void GatheredPrinterOutput::formFeed() {
   bytes_.append(printedFormFeed);
-  flush();
+  if (atFormFeed_ == AtFormFeed::send || bytes_.size() >= gatheredPiece) flush();
 }
 
 void GatheredPrinterOutput::pollKeys() {

@@ -50,7 +50,12 @@ class PrinterOutput : public ReportOutput {
 // their order are those of PrinterOutput; only a printer failure may show later.
 class GatheredPrinterOutput : public ReportOutput {
  public:
-  explicit GatheredPrinterOutput(ProgramContext& context) : context_(context) {}
+  // Whether a form feed sends what is gathered: it must where the frame prints a page top of
+  // its own after it; a report that makes its own pages gathers on across its sheets.
+  enum class AtFormFeed { send, gatherOn };
+
+  explicit GatheredPrinterOutput(ProgramContext& context, AtFormFeed atFormFeed = AtFormFeed::send)
+      : context_(context), atFormFeed_(atFormFeed) {}
   void line(std::string_view text) override;
   void formFeed() override;
   // Sends what is gathered only when a key is waiting, then pollPrintKeys.
@@ -61,6 +66,7 @@ class GatheredPrinterOutput : public ReportOutput {
 
  private:
   ProgramContext& context_;
+  AtFormFeed atFormFeed_;
   std::string bytes_;  // keeps its room from page to page
 };
 

@@ -24,7 +24,8 @@ void printInvoices(ProgramContext& context, RegisterProgram& program) {
   openDay(context, program, program.criteria.reportDate);
   // The invoices are read in order, many at a read; a mark re-reads its invoice under its lock.
   program.invoices.file().setReadAhead(128);
-  GatheredPrinterOutput lines(context);
+  // The blocks make their own sheets: nothing else prints between them.
+  GatheredPrinterOutput lines(context, GatheredPrinterOutput::AtFormFeed::gatherOn);
   BlockOutput paper{[&lines](const std::string& line) { lines.line(line); },
                     [&lines] { lines.pollKeys(); }, true};
   const int first = wholeCriterion(program.criteria.firstInvoice);
