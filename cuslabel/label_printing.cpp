@@ -229,7 +229,7 @@ class LabelRun {
   GatheredPrinterOutput out_;
   std::optional<AcrossRows> acrossRows_;
   std::vector<LabelData> labels_;  // the row being made, reused from row to row
-  const LabelRow blankRow_{0, 0, CustomerAddressRecord()};
+  const LabelRow blankRow_{0, 0, CustomerAddressRecord().asView()};
   std::string store_, number_;
 };
 

@@ -21,7 +21,7 @@ constexpr std::array<std::size_t, 7> startsOf(
 
 }  // namespace
 
-LabelRow::LabelRow(int store, int customer, const CustomerAddressRecord& address)
+LabelRow::LabelRow(int store, int customer, const CustomerAddressView& address)
     : store_(store), customer_(customer) {
   static_assert(startsOf(fields)[fields.size()] == textLength);
   char* out = text_.data();
@@ -51,7 +51,7 @@ void LabelRows::clear() {
   rowAt_.clear();
 }
 
-void LabelRows::add(int store, int customer, const CustomerAddressRecord& address) {
+void LabelRows::add(int store, int customer, const CustomerAddressView& address) {
   if (store < firstStore || store > lastStore || customer < 0 || customer > maxCustomerNumber)
     throw std::out_of_range("no customer " + std::to_string(store) + "-" +
                             std::to_string(customer) + " to keep");

@@ -20,7 +20,7 @@ enum class LabelPart { lastName, firstName1, firstName2, street, state, zipCode 
 
 class LabelRow {
  public:
-  LabelRow(int store, int customer, const CustomerAddressRecord& address);
+  LabelRow(int store, int customer, const CustomerAddressView& address);
 
   int store() const { return store_; }
   int customer() const { return customer_; }
@@ -51,7 +51,7 @@ class LabelRows {
   // moves the rows it has, and room it does not fill is never touched.
   void reserve(std::size_t rows) { rows_.reserve(rows); }
   // Store 1..4, customer 0..9999; a customer added again replaces its row.
-  void add(int store, int customer, const CustomerAddressRecord& address);
+  void add(int store, int customer, const CustomerAddressView& address);
   // The row of that customer, or none when the selection did not keep it.
   const LabelRow* find(int store, int customer) const;
   std::size_t size() const { return rows_.size(); }

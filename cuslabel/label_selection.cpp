@@ -22,8 +22,9 @@ namespace qdn::cuslabel {
 
 namespace {
 
-using Address = CustomerAddressRecord;
-using Account = CustomerAccountRecord;
+// The records are looked at where the read-ahead left them, never copied.
+using Address = CustomerAddressView;
+using Account = CustomerAccountView;
 
 constexpr std::string_view latestDefault = "01-01-2099";
 constexpr std::string_view earliestDefault = "01-01-1980";
@@ -231,10 +232,11 @@ class SelectionPass {
 
  private:
   void consider(int store, int n, const CustomerFiles& files) {
-    Address address = files.readAddress(n);
+    Address address = files.addressView(n);
     if (!filter_.admitsAddress(address)) return;
-    if (!filter_.admitsAccount(files.readAccount(n))) return;
-    std::string key = byCity_ ? cityName(context_.state, address) : address.text(address.zipCode);
+    if (!filter_.admitsAccount(files.accountView(n))) return;
+    std::string key =
+        byCity_ ? cityName(context_.state, address) : std::string(address.view(Address::zipCode));
     work_.write(++program_.selectedCount, key, customerRefOf(store, n));
     program_.rows.add(store, n, address);
   }

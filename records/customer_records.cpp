@@ -32,8 +32,8 @@ bool isEmptyCell(const CustomerAddressView& address) {
   return address.view(address.cityCode) == "XX";
 }
 
-MembershipState labelMembershipState(const HandOverState& state,
-                                     const CustomerAccountRecord& account, double todayNumber) {
+MembershipState labelMembershipState(const HandOverState& state, const CustomerAccountView& account,
+                                     double todayNumber) {
   if (!isMember(account)) return MembershipState::nonMember;
   bool expired = expiryNumber(state, account) < todayNumber;
   return expired ? MembershipState::expiredMember : MembershipState::currentMember;
@@ -47,7 +47,7 @@ MembershipState statisticsMembershipState(const HandOverState& state,
   return expired ? MembershipState::expiredMember : MembershipState::currentMember;
 }
 
-std::string cityName(const HandOverState& state, const CustomerAddressRecord& address) {
+std::string cityName(const HandOverState& state, const CustomerAddressView& address) {
   if (isEmptyCell(address)) return "";
   return optionEntry(state, OptionList::cities, address.number(address.cityCode));
 }

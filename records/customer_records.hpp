@@ -97,8 +97,13 @@ enum class MembershipState { nonMember, currentMember, expiredMember };
 
 // The labels' rule: a member is expired when the expiry date lies before today, so one
 // expiring today is current (and a blank expiry date, day number of no date, is expired).
-MembershipState labelMembershipState(const HandOverState& state,
-                                     const CustomerAccountRecord& account, double todayNumber);
+MembershipState labelMembershipState(const HandOverState& state, const CustomerAccountView& account,
+                                     double todayNumber);
+inline MembershipState labelMembershipState(const HandOverState& state,
+                                            const CustomerAccountRecord& account,
+                                            double todayNumber) {
+  return labelMembershipState(state, account.asView(), todayNumber);
+}
 // The statistics' rule: expired when a non-blank expiry date is today or earlier; a member
 // with a blank expiry date is current.
 MembershipState statisticsMembershipState(const HandOverState& state,
@@ -110,7 +115,10 @@ inline MembershipState statisticsMembershipState(const HandOverState& state,
 }
 
 // The customer's city: entry (6, cityCode) of optionText for a code of 0 to 25, else blank.
-std::string cityName(const HandOverState& state, const CustomerAddressRecord& address);
+std::string cityName(const HandOverState& state, const CustomerAddressView& address);
+inline std::string cityName(const HandOverState& state, const CustomerAddressRecord& address) {
+  return cityName(state, address.asView());
+}
 
 enum class CustomerFileKind { address, account };
 

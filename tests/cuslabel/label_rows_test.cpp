@@ -30,7 +30,7 @@ A addressOf(std::string_view last, std::string_view city) {
 
 TEST(LabelRow, KeepsEachPrintedFieldAtItsWidthAndNothingLaterChangesIt) {
   A address = addressOf("SMITH", "2");
-  LabelRow row(3, 45, address);
+  LabelRow row(3, 45, address.asView());
   address.setText(A::lastName, "JONES");
   address.setText(A::street, "");
   EXPECT_EQ(row.store(), 3);
@@ -54,18 +54,18 @@ TEST(LabelRow, TheCityIsTheAddressesCityNameButNoneForABlankCode) {
   for (const auto& c : cases) {
     A address = addressOf("SMITH", c.code);
     std::string printed = address.isBlank(A::cityCode) ? "" : cityName(state, address);
-    EXPECT_EQ(LabelRow(1, 1, address).city(state), printed) << c.code;
+    EXPECT_EQ(LabelRow(1, 1, address.asView()).city(state), printed) << c.code;
   }
-  EXPECT_EQ(LabelRow(1, 1, addressOf("SMITH", "2")).city(state), "PEORIA");
+  EXPECT_EQ(LabelRow(1, 1, addressOf("SMITH", "2").asView()).city(state), "PEORIA");
 }
 
 TEST(LabelRows, FindsACustomerByStoreAndNumberOnly) {
   LabelRows rows;
   EXPECT_EQ(rows.find(1, 1), nullptr);
-  rows.add(1, 1, addressOf("FIRST", "1"));
-  rows.add(1, 9999, addressOf("LAST1", "1"));
-  rows.add(2, 5, addressOf("MIDDLE", "1"));
-  rows.add(4, 9999, addressOf("LAST", "1"));
+  rows.add(1, 1, addressOf("FIRST", "1").asView());
+  rows.add(1, 9999, addressOf("LAST1", "1").asView());
+  rows.add(2, 5, addressOf("MIDDLE", "1").asView());
+  rows.add(4, 9999, addressOf("LAST", "1").asView());
   const struct {
     int store, customer;
     const char* lastName;  // nullptr: not kept
@@ -85,11 +85,11 @@ TEST(LabelRows, FindsACustomerByStoreAndNumberOnly) {
               c.lastName);
   }
   // A customer kept again replaces its row; one outside the stores is refused.
-  rows.add(2, 5, addressOf("AGAIN", "1"));
+  rows.add(2, 5, addressOf("AGAIN", "1").asView());
   EXPECT_EQ(rows.find(2, 5)->part(LabelPart::lastName).substr(0, 5), "AGAIN");
   EXPECT_EQ(rows.size(), 4u);
-  EXPECT_THROW(rows.add(5, 1, addressOf("NONE", "1")), std::out_of_range);
-  EXPECT_THROW(rows.add(1, 10000, addressOf("NONE", "1")), std::out_of_range);
+  EXPECT_THROW(rows.add(5, 1, addressOf("NONE", "1").asView()), std::out_of_range);
+  EXPECT_THROW(rows.add(1, 10000, addressOf("NONE", "1").asView()), std::out_of_range);
   rows.clear();
   EXPECT_EQ(rows.find(1, 1), nullptr);
 }
