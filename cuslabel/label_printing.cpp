@@ -5,6 +5,7 @@
 #include "cuslabel/label_printing.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -161,11 +162,18 @@ class LabelRun {
     WorkFileReadAhead readAhead(context_);
     int count = program_.selectedCount;
     for (int first = 1; first <= count; first += across()) {
-      if (pausesBetweenGroups_) holdAtNewGroup(first, std::min(first + across() - 1, count));
+      int last = std::min(first + across() - 1, count);
+      if (pausesBetweenGroups_) holdAtNewGroup(first, last);
+      // The row's customers are all looked up before any label is made, so that their kept
+      // rows come from memory together: in zip order each lies somewhere else in megabytes.
+      for (int i = first; i <= last; ++i)
+        lookUp(customers_[static_cast<std::size_t>(i - first)], i);
       std::size_t filled = 0;
       for (int i = first; i < first + across(); ++i) {
         out_.pollKeys();
-        if (i <= count) fillLabel(labels_[filled++], i);
+        if (i > last) continue;
+        fillLabel(labels_[filled], customers_[filled]);
+        ++filled;
       }
       printRow(std::span<const LabelData>(labels_.data(), filled));
     }
@@ -185,20 +193,29 @@ class LabelRun {
     holdPrinting(context_);
   }
 
-  // Work-file record i as its label prints it, from the row the selection kept. A record that
-  // names no kept customer (a store outside 1 to 4) prints blank fields.
-  void fillLabel(LabelData& label, int i) {
-    LabelSortRecord entry = labelSortRecordOf(readSortEntry(context_, labelSortVariant, i));
-    store_ = std::to_string(entry.store);
-    number_ = std::to_string(entry.customer);  // numberText of a whole number
+  // A label's customer: work-file record i, its texts and the row the selection kept.
+  struct LabelCustomer {
+    std::string store, number;
     const LabelRow* row = nullptr;
-    if (entry.store >= firstStore && entry.store <= lastStore) {
-      context_.state.storeNumberText = store_;  // the store of the label last printed
-      row = program_.rows.find(entry.store, entry.customer);
-    }
-    if (row == nullptr) row = &blankRow_;
+  };
+
+  // Work-file record i's customer. A record that names no kept customer (a store outside 1 to
+  // 4) prints blank fields.
+  void lookUp(LabelCustomer& customer, int i) {
+    LabelSortRecord entry = labelSortRecordOf(readSortEntry(context_, labelSortVariant, i));
+    customer.store = std::to_string(entry.store);
+    customer.number = std::to_string(entry.customer);  // numberText of a whole number
+    customer.row = &blankRow_;
+    if (entry.store < firstStore || entry.store > lastStore) return;
+    context_.state.storeNumberText = customer.store;  // the store of the label last printed
+    if (const LabelRow* row = program_.rows.find(entry.store, entry.customer)) customer.row = row;
+    __builtin_prefetch(customer.row);  // the row is used once the whole row of labels is known
+  }
+
+  void fillLabel(LabelData& label, const LabelCustomer& customer) {
+    const LabelRow& row = *customer.row;
     fillLabelData(label, format_, condensed_,
-                  fieldsOf(*row, row->city(context_.state), store_, number_));
+                  fieldsOf(row, row.city(context_.state), customer.store, customer.number));
   }
 
   void printRow(std::span<const LabelData> row) {
@@ -228,9 +245,9 @@ class LabelRun {
   std::string previousKey_;
   GatheredPrinterOutput out_;
   std::optional<AcrossRows> acrossRows_;
-  std::vector<LabelData> labels_;  // the row being made, reused from row to row
+  std::vector<LabelData> labels_;           // the row being made, reused from row to row
+  std::array<LabelCustomer, 3> customers_;  // and its customers
   const LabelRow blankRow_{0, 0, CustomerAddressRecord().asView()};
-  std::string store_, number_;
 };
 
 // The one printer job of a run: set-up codes, then the labels or test patterns, all on the
