@@ -15,10 +15,6 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
   return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
 }
 
-void cutTo(std::string& text, std::size_t length) {
-  if (text.size() > length) text.resize(length);
-}
-
 void appendSecondHolder(std::string& names, const LabelFields& fields) {
   std::string_view second = withoutTrailingBlanks(fields.firstName2);
   if (!second.empty()) names.append(" & ").append(second);
@@ -37,7 +33,7 @@ std::string storeAndNumberOf(const LabelData& label, bool withNumber) {
 
 // City, state and zip code of a one-label line.
 std::string cityStateZipOf(const LabelData& label) {
-  return label.city + ", " + formatMask(mask::state, label.state) +
+  return std::string(label.city) + ", " + formatMask(mask::state, label.state) +
          formatMask(mask::zipCode, label.zipCode);
 }
 
@@ -60,13 +56,13 @@ LabelFormat labelFormatOf(std::string_view entry) {
 void fillLabelData(LabelData& label, LabelFormat format, bool condensed,
                    const LabelFields& fields) {
   label.names.assign(withoutTrailingBlanks(fields.firstName1));
-  label.lastName.assign(fields.lastName);
-  label.street.assign(fields.street);
-  label.city.assign(fields.city);
-  label.state.assign(fields.state);
-  label.zipCode.assign(fields.zipCode);
-  label.store.assign(fields.store);
-  label.number.assign(fields.number);
+  label.lastName = fields.lastName;
+  label.street = fields.street;
+  label.city = fields.city;
+  label.state = fields.state;
+  label.zipCode = fields.zipCode;
+  label.store = fields.store;
+  label.number = fields.number;
   label.empty = false;
   switch (format) {
     case LabelFormat::oneAcross:
@@ -75,15 +71,15 @@ void fillLabelData(LabelData& label, LabelFormat format, bool condensed,
     case LabelFormat::twoAcross:
       if (condensed) appendSecondHolder(label.names, fields);
       label.names.append(" ").append(fields.lastName);
-      label.lastName.clear();
-      if (!condensed) cutTo(label.city, 17);
+      label.lastName = {};
+      if (!condensed) label.city = label.city.substr(0, 17);
       break;
     case LabelFormat::threeAcross:
     case LabelFormat::copier:
       if (!condensed) label.names.assign(fields.firstName1.substr(0, 1)).append(".");
       label.names.append(" ").append(fields.lastName);
-      label.lastName.clear();
-      if (!condensed) cutTo(label.city, 12);
+      label.lastName = {};
+      if (!condensed) label.city = label.city.substr(0, 12);
       break;
     case LabelFormat::plainPaper: appendSecondHolder(label.names, fields); break;
   }

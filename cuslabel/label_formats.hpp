@@ -136,22 +136,23 @@ struct LabelFields {
   std::string_view number;  // numberText of the customer number
 };
 
-// The texts of one label as the format prints them. An empty label (a place past the last
-// customer) prints nothing at all, not even the commas of its city line.
+// The texts of one label as the format prints them: the names as the format joins them, the
+// rest views of the fields it was made from. An empty label (a place past the last customer)
+// prints nothing at all, not even the commas of its city line.
 struct LabelData {
   std::string names;
-  std::string lastName;
-  std::string street;
-  std::string city;
-  std::string state;
-  std::string zipCode;
-  std::string store;
-  std::string number;
+  std::string_view lastName;
+  std::string_view street;
+  std::string_view city;
+  std::string_view state;
+  std::string_view zipCode;
+  std::string_view store;
+  std::string_view number;
   bool empty = false;
 };
 
-// The label's texts by the format, written over what label held (its strings keep their room,
-// so a run that reuses its labels makes no new strings).
+// The label's texts by the format, written over what label held (its names keep their room, so
+// a run that reuses its labels makes no new strings). The label views the fields' texts.
 void fillLabelData(LabelData& label, LabelFormat format, bool condensed, const LabelFields& fields);
 inline LabelData emptyLabel() { return LabelData{{}, {}, {}, {}, {}, {}, {}, {}, true}; }
 
