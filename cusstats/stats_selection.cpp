@@ -68,16 +68,31 @@ struct PeriodFigures {
   std::array<double, periodCount + 1> movieRents{}, playerRents{}, dollarsSpent{};
 };
 
+// The three counters of each period, index 1..3.
+struct PeriodFields {
+  CustomerAccountView::Handle movieRents, playerRents, dollarsSpent;
+};
+constexpr std::array<PeriodFields, periodCount + 1> periodFields{{
+    {CustomerAccountLayout::movieRents[1], CustomerAccountLayout::playerRents[1],
+     CustomerAccountLayout::dollarsSpent[1]},
+    {CustomerAccountLayout::movieRents[1], CustomerAccountLayout::playerRents[1],
+     CustomerAccountLayout::dollarsSpent[1]},
+    {CustomerAccountLayout::movieRents[2], CustomerAccountLayout::playerRents[2],
+     CustomerAccountLayout::dollarsSpent[2]},
+    {CustomerAccountLayout::movieRents[3], CustomerAccountLayout::playerRents[3],
+     CustomerAccountLayout::dollarsSpent[3]},
+}};
+
 // Only the chosen period's counters feed the lists, the city rows and the chart; the customer
 // profile shows all three periods.
 PeriodFigures periodFiguresOf(const Account& account, bool allPeriods, Period chosen) {
   PeriodFigures figures;
-  for (Period period : {Period::A, Period::B, Period::C}) {
-    if (!allPeriods && period != chosen) continue;
-    auto i = static_cast<std::size_t>(periodIndex(period));
-    figures.movieRents[i] = account.number(CustomerAccountLayout::movieRents[period]);
-    figures.playerRents[i] = account.number(CustomerAccountLayout::playerRents[period]);
-    figures.dollarsSpent[i] = account.number(CustomerAccountLayout::dollarsSpent[period]);
+  for (int k = 1; k <= periodCount; ++k) {
+    if (!allPeriods && k != periodIndex(chosen)) continue;
+    auto i = static_cast<std::size_t>(k);
+    figures.movieRents[i] = account.number(periodFields[i].movieRents);
+    figures.playerRents[i] = account.number(periodFields[i].playerRents);
+    figures.dollarsSpent[i] = account.number(periodFields[i].dollarsSpent);
   }
   return figures;
 }
@@ -157,7 +172,7 @@ class SelectionPass {
  private:
   void startStore(const StoreRange& range) {
     if (program_.criteria[entry::store] == "A") {
-      program_.criteria[entry::firstCustomer] = "1";
+      program_.criteria[entry::firstCustomer] = numberText(1);
       program_.criteria[entry::lastCustomer] = numberText(static_cast<Number>(range.last));
     }
     lastCustomer_ = numberOf(program_.criteria[entry::lastCustomer]);  // the progress counts to it
