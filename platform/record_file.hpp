@@ -66,6 +66,8 @@ class RecordFile {
 
   void writeAt(off_t offset, std::string_view bytes);
   std::string readAt(off_t offset, std::size_t length) const;
+  // Fills bytes from offset; what lies past the end of the file is blanks.
+  void readInto(off_t offset, std::string& bytes) const;
   off_t fileLength() const;
   // The window holding record n, fetched afresh when n lies outside it.
   void fetchWindowAt(int n) const;
