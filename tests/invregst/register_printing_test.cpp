@@ -118,9 +118,7 @@ TEST(RegisterPrinting, EachRunLooksItsCustomersAndItemsUpAfresh) {
   day.customer(1, 1, "SMITH", "ANNE").customer(2, 1, "JONES", "BOB");
   day.movie(5, "2", 2, "CASABLANCA");
   auto rental = [] { return TestInvoice().item(1, "1005", "R", "2.99", "", "", "", "O"); };
-  day.invoice(rental())
-      .invoice(rental().set(InvoiceLayout::customerStore, "2"))
-      .invoice(rental());
+  day.invoice(rental()).invoice(rental().set(InvoiceLayout::customerStore, "2")).invoice(rental());
   day.writeFiles();
   day.context.report.skipReadyWait = 1;
   day.program.criteria.reportDate = std::string(testing::today);
