@@ -10,13 +10,8 @@ namespace qdn::cuslabel {
 
 namespace {
 
-std::string_view withoutTrailingBlanks(std::string_view text) {
-  std::size_t end = text.find_last_not_of(' ');
-  return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
-}
-
 void appendSecondHolder(std::string& names, const LabelFields& fields) {
-  std::string_view second = withoutTrailingBlanks(fields.firstName2);
+  std::string_view second = trimmedRight(fields.firstName2);
   if (!second.empty()) names.append(" & ").append(second);
 }
 
@@ -55,7 +50,7 @@ LabelFormat labelFormatOf(std::string_view entry) {
 
 void fillLabelData(LabelData& label, LabelFormat format, bool condensed,
                    const LabelFields& fields) {
-  label.names.assign(withoutTrailingBlanks(fields.firstName1));
+  label.names.assign(trimmedRight(fields.firstName1));
   label.lastName = fields.lastName;
   label.street = fields.street;
   label.city = fields.city;

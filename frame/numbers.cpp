@@ -169,9 +169,11 @@ std::string centreText(std::string_view text, int width) {
   return result;
 }
 
-std::string trimRight(std::string_view text) {
+std::string trimRight(std::string_view text) { return std::string(trimmedRight(text)); }
+
+std::string_view trimmedRight(std::string_view text) {
   std::size_t end = text.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
+  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
 double modulo(double x, double y) {

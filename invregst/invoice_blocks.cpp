@@ -154,11 +154,12 @@ void totalLines(const ProgramContext& context, const InvoiceRecord& invoice, std
 // The store's address file, switched to when the invoice's customer is of another store: each
 // store's file is opened at its first customer of the run, and storeNumberText names the
 // store switched to, as a reopening would. A customer met before in the run is not read again.
-CustomerAddressRecord customerOf(ProgramContext& context, RegisterProgram& program,
-                                 const InvoiceRecord& invoice) {
+const CustomerAddressRecord& customerOf(ProgramContext& context, RegisterProgram& program,
+                                        const InvoiceRecord& invoice) {
+  static const CustomerAddressRecord noCustomer;
   int store = static_cast<int>(invoice.number(invoice.customerStore));
-  if (store < 1 || store > 4) return {};  // a BAD invoice turned to its page: no store to open
-  if (program.openStore == 0) {           // a new run: every file afresh
+  if (store < 1 || store > 4) return noCustomer;  // a BAD invoice turned to its page: no store
+  if (program.openStore == 0) {                   // a new run: every file afresh
     for (CustomerFiles& files : program.customers) files.close();
     program.recentCustomers.clear();
   }
@@ -179,22 +180,44 @@ CustomerAddressRecord customerOf(ProgramContext& context, RegisterProgram& progr
 }  // namespace
 
 std::string titleLine(const RegisterProgram& program, int k, const InvoiceRecord& invoice) {
-  return "Inv. No. " + numberText(static_cast<Number>(k)) + " of " +
-         numberText(static_cast<Number>(program.invoiceCount)) + "     " +
-         program.criteria.reportDate + " (" + program.weekday + ")     " +
-         invoice.text(invoice.invoiceTime) + " " + trimRight(invoice.view(invoice.invoiceAmPm)) +
-         "    " + statusLabel(invoice);
+  std::string line;
+  line.reserve(lineWidth);
+  line.append("Inv. No. ")
+      .append(numberText(static_cast<Number>(k)))
+      .append(" of ")
+      .append(numberText(static_cast<Number>(program.invoiceCount)))
+      .append("     ")
+      .append(program.criteria.reportDate)
+      .append(" (")
+      .append(program.weekday)
+      .append(")     ")
+      .append(invoice.view(invoice.invoiceTime))
+      .append(" ")
+      .append(trimmedRight(invoice.view(invoice.invoiceAmPm)))
+      .append("    ")
+      .append(statusLabel(invoice));
+  return line;
 }
 
 std::vector<std::string> customerLines(ProgramContext& context, RegisterProgram& program,
                                        const InvoiceRecord& invoice) {
-  CustomerAddressRecord a = customerOf(context, program, invoice);
-  std::string line = "Cust: " + invoice.text(invoice.customerStore) + "-" +
-                     numberText(amount(invoice, invoice.customerNumber)) + "  " +
-                     trimRight(a.view(a.firstName1)) + " " + trimRight(a.view(a.lastName)) +
-                     "  HOME: " + trimRight(a.view(a.homePhone)) +
-                     "  WK: " + trimRight(a.view(a.workPhone)) + "  TERMINAL #" +
-                     trimRight(invoice.view(invoice.terminalNumber));
+  const CustomerAddressRecord& a = customerOf(context, program, invoice);
+  std::string line;
+  line.reserve(2 * lineWidth);
+  line.append("Cust: ")
+      .append(invoice.view(invoice.customerStore))
+      .append("-")
+      .append(numberText(amount(invoice, invoice.customerNumber)))
+      .append("  ")
+      .append(trimmedRight(a.view(a.firstName1)))
+      .append(" ")
+      .append(trimmedRight(a.view(a.lastName)))
+      .append("  HOME: ")
+      .append(trimmedRight(a.view(a.homePhone)))
+      .append("  WK: ")
+      .append(trimmedRight(a.view(a.workPhone)))
+      .append("  TERMINAL #")
+      .append(trimmedRight(invoice.view(invoice.terminalNumber)));
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < line.size(); at += lineWidth)
     lines.push_back(line.substr(at, lineWidth));
