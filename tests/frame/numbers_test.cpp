@@ -86,7 +86,9 @@ TEST(TrimRight, ShouldDropTrailingBlanksOnly) {
     // The view keeps to the text it was given.
     std::string_view view = trimmedRight(c.text);
     EXPECT_EQ(view, c.trimmed) << "[" << c.text << "]";
-    if (!view.empty()) EXPECT_EQ(view.data(), c.text.data());
+    if (!view.empty()) {
+      EXPECT_EQ(view.data(), c.text.data());
+    }
   }
 }
 
