@@ -1,6 +1,6 @@
 // The printing run: one printer job from the set-up codes to the last label. The work file is
-// read back in order, one customer at a time, each label made from its customer's kept row,
-// and a row of two or three labels is made whole before it is printed. Between groups of equal sort
+// read back in order, one customer at a time, each label made from its customer's kept row, and
+// a row of two or three labels is made whole before it is printed. Between groups of equal sort
 // keys the run can hold, as H does.
 #include "cuslabel/label_printing.hpp"
 
