@@ -2,30 +2,21 @@
 // label or a row of labels through the format's masks.
 #include "cuslabel/label_formats.hpp"
 
-#include "frame/edit_mask.hpp"
+#include <algorithm>
+
 #include "frame/numbers.hpp"
 
 namespace qdn::cuslabel {
 
 namespace {
 
-std::string cut(std::string_view text, std::size_t length) {
-  return std::string(text.substr(0, length));
-}
-
-std::string secondHolder(const LabelFields& fields) {
-  std::string second = trimRight(fields.firstName2);
-  return second.empty() ? "" : " & " + second;
+void appendSecondHolder(std::string& names, const LabelFields& fields) {
+  std::string_view second = trimmedRight(fields.firstName2);
+  if (!second.empty()) names.append(" & ").append(second);
 }
 
 std::string atColumn(int column, std::string_view text) {
   return std::string(static_cast<std::size_t>(column - 1), ' ') + std::string(text);
-}
-
-// City, state and zip code as one text, as the rows of several labels print them.
-std::string cityLineOf(const LabelData& label) {
-  if (label.empty) return "";
-  return label.city + ", " + label.state + " " + label.zipCode;
 }
 
 // The customer number part of a one-label line: the first character of the store, "-", the
@@ -37,28 +28,8 @@ std::string storeAndNumberOf(const LabelData& label, bool withNumber) {
 
 // City, state and zip code of a one-label line.
 std::string cityStateZipOf(const LabelData& label) {
-  return label.city + ", " + formatMask(mask::state, label.state) +
+  return std::string(label.city) + ", " + formatMask(mask::state, label.state) +
          formatMask(mask::zipCode, label.zipCode);
-}
-
-std::vector<MaskValue> namesValuesOf(std::span<const LabelData> row, bool withNumber) {
-  std::vector<MaskValue> values;
-  values.reserve(3 * row.size());
-  for (const LabelData& label : row) {
-    bool numbered = withNumber && !label.empty;
-    values.emplace_back(label.names);
-    values.emplace_back(numbered ? label.store + "-" : std::string());
-    values.emplace_back(numbered ? label.number : std::string());
-  }
-  return values;
-}
-
-template <class Text>
-std::vector<MaskValue> valuesOf(std::span<const LabelData> row, Text text) {
-  std::vector<MaskValue> values;
-  values.reserve(row.size());
-  for (const LabelData& label : row) values.emplace_back(text(label));
-  return values;
 }
 
 // The six lines of a label: one empty, three with text, two empty.
@@ -77,31 +48,36 @@ LabelFormat labelFormatOf(std::string_view entry) {
   return LabelFormat::oneAcross;
 }
 
-LabelData labelDataOf(LabelFormat format, bool condensed, const LabelFields& fields) {
-  LabelData label{trimRight(fields.firstName1), fields.lastName, fields.street, fields.city,
-                  fields.state, fields.zipCode, fields.store, fields.number};
+void fillLabelData(LabelData& label, LabelFormat format, bool condensed,
+                   const LabelFields& fields) {
+  label.names.assign(trimmedRight(fields.firstName1));
+  label.lastName = fields.lastName;
+  label.street = fields.street;
+  label.city = fields.city;
+  label.state = fields.state;
+  label.zipCode = fields.zipCode;
+  label.store = fields.store;
+  label.number = fields.number;
+  label.empty = false;
   switch (format) {
     case LabelFormat::oneAcross:
-      if (condensed) label.names += secondHolder(fields);
+      if (condensed) appendSecondHolder(label.names, fields);
       break;
     case LabelFormat::twoAcross:
-      if (condensed) label.names += secondHolder(fields);
-      label.names += " " + fields.lastName;
-      label.lastName.clear();
-      if (!condensed) label.city = cut(label.city, 17);
+      if (condensed) appendSecondHolder(label.names, fields);
+      label.names.append(" ").append(fields.lastName);
+      label.lastName = {};
+      if (!condensed) label.city = label.city.substr(0, 17);
       break;
     case LabelFormat::threeAcross:
     case LabelFormat::copier:
-      if (!condensed) label.names = cut(fields.firstName1, 1) + ".";
-      label.names += " " + fields.lastName;
-      label.lastName.clear();
-      if (!condensed) label.city = cut(label.city, 12);
+      if (!condensed) label.names.assign(fields.firstName1.substr(0, 1)).append(".");
+      label.names.append(" ").append(fields.lastName);
+      label.lastName = {};
+      if (!condensed) label.city = label.city.substr(0, 12);
       break;
-    case LabelFormat::plainPaper:
-      label.names += secondHolder(fields);
-      break;
+    case LabelFormat::plainPaper: appendSecondHolder(label.names, fields); break;
   }
-  return label;
 }
 
 std::vector<std::string> oneAcrossLines(const LabelData& label, bool withNumber) {
@@ -110,21 +86,52 @@ std::vector<std::string> oneAcrossLines(const LabelData& label, bool withNumber)
                   formatMask(mask::oneAcrossStreet, label.street), cityStateZipOf(label));
 }
 
-std::vector<std::string> acrossLines(const AcrossLayout& layout, bool condensed,
-                                     std::span<const LabelData> row, bool withNumber) {
-  // A short last row is filled up with empty labels; a full row is used as it is.
-  std::vector<LabelData> filled;
-  auto across = static_cast<std::size_t>(layout.across);
-  if (row.size() < across) {
-    filled.assign(row.begin(), row.end());
-    filled.resize(across, emptyLabel());
+AcrossRows::AcrossRows(const AcrossLayout& layout, bool condensed, bool withNumber)
+    : across_(static_cast<std::size_t>(layout.across)),
+      withNumber_(withNumber),
+      names_((condensed ? layout.condensed : layout.normal).names),
+      street_((condensed ? layout.condensed : layout.normal).street),
+      cityLine_((condensed ? layout.condensed : layout.normal).cityLine) {
+  values_.reserve(3 * across_);
+}
+
+const std::array<std::string, 6>& AcrossRows::linesOf(std::span<const LabelData> row) {
+  auto labelAt = [&](std::size_t i) -> const LabelData& {
+    return i < row.size() ? row[i] : empty_;
+  };
+  values_.clear();
+  for (std::size_t i = 0; i < across_; ++i) {
+    const LabelData& label = labelAt(i);
+    bool numbered = withNumber_ && !label.empty;
+    storeDash_[i].clear();
+    if (numbered) storeDash_[i].append(label.store).append("-");
+    values_.emplace_back(std::string_view(label.names));
+    values_.emplace_back(std::string_view(storeDash_[i]));
+    values_.emplace_back(numbered ? std::string_view(label.number) : std::string_view());
   }
-  std::span<const LabelData> labels = filled.empty() ? row : std::span<const LabelData>(filled);
-  const RowMasks& masks = condensed ? layout.condensed : layout.normal;
-  auto street = [](const LabelData& label) { return label.street; };
-  return sixLines(formatMask(masks.names, namesValuesOf(labels, withNumber)),
-                  formatMask(masks.street, valuesOf(labels, street)),
-                  formatMask(masks.cityLine, valuesOf(labels, cityLineOf)));
+  lines_[1].clear();
+  names_.appendTo(lines_[1], values_);
+  values_.clear();
+  for (std::size_t i = 0; i < across_; ++i)
+    values_.emplace_back(std::string_view(labelAt(i).street));
+  lines_[2].clear();
+  street_.appendTo(lines_[2], values_);
+  values_.clear();
+  for (std::size_t i = 0; i < across_; ++i) {
+    const LabelData& label = labelAt(i);
+    cityLines_[i].clear();
+    if (!label.empty)
+      cityLines_[i]
+          .append(label.city)
+          .append(", ")
+          .append(label.state)
+          .append(" ")
+          .append(label.zipCode);
+    values_.emplace_back(std::string_view(cityLines_[i]));
+  }
+  lines_[3].clear();
+  cityLine_.appendTo(lines_[3], values_);
+  return lines_;
 }
 
 std::vector<std::string> testPatternLines(const TestPattern& pattern) {
@@ -155,11 +162,11 @@ std::vector<std::string> plainPaperHeadLines(const ReturnAddress& from, bool con
 std::vector<std::string> plainPaperAddressLines(const LabelData& label, bool condensed,
                                                 bool withNumber) {
   int a = plainPaperColumnsOf(condensed).customerAddress;
-  return {atColumn(a, " " + label.names + " " +
-                          formatMask(mask::plainPaperLastName, label.lastName) +
-                          storeAndNumberOf(label, withNumber)),
-          atColumn(a, formatMask(mask::plainPaperStreet, label.street)),
-          atColumn(a, " " + cityStateZipOf(label))};
+  return {
+      atColumn(a, " " + label.names + " " + formatMask(mask::plainPaperLastName, label.lastName) +
+                      storeAndNumberOf(label, withNumber)),
+      atColumn(a, formatMask(mask::plainPaperStreet, label.street)),
+      atColumn(a, " " + cityStateZipOf(label))};
 }
 
 std::vector<std::string> plainPaperPatternAddressLines(bool condensed) {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/edit_mask.hpp"
+
 namespace qdn::cuslabel {
 
 // Entry 29 of the criteria. Formats 3 and 4 print alike.
@@ -102,11 +104,10 @@ inline constexpr TestPattern oneAcrossCondensedPattern{
     {{{"XXXXXXXXXX & XXXXXXXXXX XXXXXXXXXXXX  X-XXXX"},
       {"XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"},
       {"XXXXXXXXXXXXXXXXXXXXX, XX XXXXXXXXX"}}}};
-inline constexpr TestPattern oneAcrossNormalPattern{
-    "",
-    {{{"XXXXXXXXX XXXXXXXXXXX  X-XXXX"},
-      {"XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"},
-      {"XXXXXXXXXXXXXXX, XX XXXXXXXXXX"}}}};
+inline constexpr TestPattern oneAcrossNormalPattern{"",
+                                                    {{{"XXXXXXXXX XXXXXXXXXXX  X-XXXX"},
+                                                      {"XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"},
+                                                      {"XXXXXXXXXXXXXXX, XX XXXXXXXXXX"}}}};
 // The customer's lines of the plain-paper pattern, each at the address column.
 inline constexpr std::array<std::string_view, 3> plainPaperPatternLines{
     " XXXXXXXXXX & XXXXXXXXXX XXXXXXXXXXXX    X-XXXX  ", " XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
@@ -121,41 +122,59 @@ constexpr PlainPaperColumns plainPaperColumnsOf(bool condensed) {
   return condensed ? PlainPaperColumns{6, 56} : PlainPaperColumns{3, 26};
 }
 
-// The fields of one customer as read for a label, before a format joins and cuts them.
+// The fields of one customer as read for a label, before a format joins and cuts them: views
+// of the customer's kept row and of the caller's texts, which must outlive the label's making.
 struct LabelFields {
-  std::string firstName1;
-  std::string firstName2;
-  std::string lastName;  // as stored, 12 characters
-  std::string street;
-  std::string city;      // as the city list holds it
-  std::string state;
-  std::string zipCode;
-  std::string store;     // storeNumberText when the customer was read
-  std::string number;    // numberText of the customer number
+  std::string_view firstName1;
+  std::string_view firstName2;
+  std::string_view lastName;  // as stored, 12 characters
+  std::string_view street;
+  std::string_view city;  // as the city list holds it
+  std::string_view state;
+  std::string_view zipCode;
+  std::string_view store;   // storeNumberText when the customer was read
+  std::string_view number;  // numberText of the customer number
 };
 
-// The texts of one label as the format prints them. An empty label (a place past the last
-// customer) prints nothing at all, not even the commas of its city line.
+// The texts of one label as the format prints them: the names as the format joins them, the
+// rest views of the fields it was made from. An empty label (a place past the last customer)
+// prints nothing at all, not even the commas of its city line.
 struct LabelData {
   std::string names;
-  std::string lastName;
-  std::string street;
-  std::string city;
-  std::string state;
-  std::string zipCode;
-  std::string store;
-  std::string number;
+  std::string_view lastName;
+  std::string_view street;
+  std::string_view city;
+  std::string_view state;
+  std::string_view zipCode;
+  std::string_view store;
+  std::string_view number;
   bool empty = false;
 };
 
-LabelData labelDataOf(LabelFormat format, bool condensed, const LabelFields& fields);
+// The label's texts by the format, written over what label held (its names keep their room, so
+// a run that reuses its labels makes no new strings). The label views the fields' texts.
+void fillLabelData(LabelData& label, LabelFormat format, bool condensed, const LabelFields& fields);
 inline LabelData emptyLabel() { return LabelData{{}, {}, {}, {}, {}, {}, {}, {}, true}; }
 
 // The six lines of a one-across label.
 std::vector<std::string> oneAcrossLines(const LabelData& label, bool withNumber);
-// The six lines of a row of two or three labels (a short row is filled with empty labels).
-std::vector<std::string> acrossLines(const AcrossLayout& layout, bool condensed,
-                                     std::span<const LabelData> row, bool withNumber);
+// Rows of two or three labels through the layout's three masks, read once for a run. The
+// lines are built in place of the last row's, so a run of rows makes no new strings.
+class AcrossRows {
+ public:
+  AcrossRows(const AcrossLayout& layout, bool condensed, bool withNumber);
+  // The six lines of a row (a short row is filled with empty labels).
+  const std::array<std::string, 6>& linesOf(std::span<const LabelData> row);
+
+ private:
+  std::size_t across_;
+  bool withNumber_;
+  EditMask names_, street_, cityLine_;
+  LabelData empty_ = emptyLabel();
+  std::vector<MaskValue> values_;
+  std::array<std::string, 3> storeDash_, cityLines_;
+  std::array<std::string, 6> lines_;
+};
 // The six lines of a test pattern.
 std::vector<std::string> testPatternLines(const TestPattern& pattern);
 

@@ -1,19 +1,23 @@
 // The printing run: one printer job from the set-up codes to the last label. The work file is
-// read back in order, one customer at a time, and a row of two or three labels is read whole
-// before it is printed. Between groups of equal sort keys the run can hold, as H does.
+// read back in order, one customer at a time, each label made from its customer's kept row, and
+// a row of two or three labels is made whole before it is printed. Between groups of equal sort
+// keys the run can hold, as H does.
 #include "cuslabel/label_printing.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cuslabel/label_formats.hpp"
+#include "cuslabel/label_rows.hpp"
 #include "cuslabel/label_steps.hpp"
 #include "cuslabel/label_stock.hpp"
 #include "frame/control_flow.hpp"
 #include "frame/numbers.hpp"
 #include "frame/report_frame.hpp"
+#include "frame/report_pages.hpp"
 #include "frame/report_printer.hpp"
 #include "frame/screen_frame.hpp"
 #include "frame/step_location.hpp"
@@ -50,9 +54,12 @@ StartChoice askHowToStart(ProgramContext& context) {
   while (!choice) {
     Key key = context.keyboard().wait();
     if (isCharacter(key, platform::keys::escape)) throw ReportAbandoned{};
-    if (isCharacter(key, 'T')) choice = StartChoice::testPattern;
-    else if (isCharacter(key, platform::keys::enter)) choice = StartChoice::labels;
-    else beep(context);
+    if (isCharacter(key, 'T'))
+      choice = StartChoice::testPattern;
+    else if (isCharacter(key, platform::keys::enter))
+      choice = StartChoice::labels;
+    else
+      beep(context);
   }
   writeAt(context, 24, 1, printingHint);
   writeAt(context, 15, 1, blankRow);
@@ -60,15 +67,11 @@ StartChoice askHowToStart(ProgramContext& context) {
   return *choice;
 }
 
-// The lines of a label, or a row of labels, each ended by CR LF, handed to the printer in one
-// piece: a full store prints tens of thousands of them.
-void printLines(ProgramContext& context, const std::vector<std::string>& lines) {
-  std::size_t length = 0;
-  for (const std::string& line : lines) length += line.size() + 2;
-  std::string text;
-  text.reserve(length);
-  for (const std::string& line : lines) text.append(line).append("\r\n");
-  printText(context, text);
+// The lines of a label, or a row of labels, each ended by CR LF; they go to the printer some
+// 64 KiB at a time, and before a key typed is acted on.
+template <class Lines>
+void printLines(GatheredPrinterOutput& out, const Lines& lines) {
+  for (const std::string& line : lines) out.line(line);
 }
 
 // The work file is read in record order while the labels print: a window of records at a time.
@@ -85,22 +88,18 @@ class WorkFileReadAhead {
   platform::RecordFile& file_;
 };
 
-// What a record of the work file prints. A record that holds no customer any more (removed
-// since the selection, or never written) prints blank fields.
-LabelFields fieldsOf(const ProgramContext& context, const SortedCustomer& customer) {
-  const CustomerAddressRecord blank;
-  const CustomerAddressRecord& a = isEmptyCell(customer.address) ? blank : customer.address;
-  bool noCity = a.isBlank(a.cityCode);
-  bool openStore = customer.entry.store >= firstStore && customer.entry.store <= lastStore;
-  return {a.text(a.firstName1),
-          a.text(a.firstName2),
-          a.text(a.lastName),
-          a.text(a.street),
-          noCity ? std::string() : cityName(context.state, a),
-          a.text(a.state),
-          a.text(a.zipCode),
-          openStore ? context.state.storeNumberText : std::to_string(customer.entry.store),
-          std::to_string(customer.entry.customer)};  // numberText of a whole number
+// What a label prints of its customer's kept row, the texts of the run beside it.
+LabelFields fieldsOf(const LabelRow& row, std::string_view city, std::string_view store,
+                     std::string_view number) {
+  return {row.part(LabelPart::firstName1),
+          row.part(LabelPart::firstName2),
+          row.part(LabelPart::lastName),
+          row.part(LabelPart::street),
+          city,
+          row.part(LabelPart::state),
+          row.part(LabelPart::zipCode),
+          store,
+          number};
 }
 
 ReturnAddress returnAddressOf(const HandOverState& state) {
@@ -112,16 +111,26 @@ ReturnAddress returnAddressOf(const HandOverState& state) {
 class LabelRun {
  public:
   LabelRun(ProgramContext& context, LabelProgram& program)
-      : context_(context), program_(program),
+      : context_(context),
+        program_(program),
         format_(labelFormatOf(program.criteria[entry::format])),
         condensed_(program.criteria[entry::condensedPrint] == "Y"),
         withNumber_(program.criteria[entry::customerNumber] == "Y"),
         pausesBetweenGroups_(program.criteria[entry::pauseBetweenGroups] == "Y" &&
-                             program.criteria[entry::sortOrder] != "N") {}
+                             program.criteria[entry::sortOrder] != "N"),
+        out_(context) {
+    if (const AcrossLayout* layout = acrossLayout())
+      acrossRows_.emplace(*layout, condensed_, withNumber_);
+    labels_.resize(static_cast<std::size_t>(across()));
+  }
 
   void run() {
-    while (askHowToStart(context_) == StartChoice::testPattern) printTestPattern();
+    while (askHowToStart(context_) == StartChoice::testPattern) {
+      printTestPattern();
+      out_.flush();
+    }
     printAllLabels();
+    out_.flush();
   }
 
  private:
@@ -138,30 +147,35 @@ class LabelRun {
   void printTestPattern() {
     if (format_ == LabelFormat::plainPaper) {
       printPlainPaperHead();
-      printLines(context_, plainPaperPatternAddressLines(condensed_));
-      printFormFeed(context_);
+      printLines(out_, plainPaperPatternAddressLines(condensed_));
+      out_.formFeed();
       return;
     }
     const AcrossLayout* layout = acrossLayout();
     const TestPattern& pattern =
         layout ? (condensed_ ? layout->condensedPattern : layout->normalPattern)
                : (condensed_ ? oneAcrossCondensedPattern : oneAcrossNormalPattern);
-    printLines(context_, testPatternLines(pattern));
+    printLines(out_, testPatternLines(pattern));
   }
 
   void printAllLabels() {
     WorkFileReadAhead readAhead(context_);
     int count = program_.selectedCount;
     for (int first = 1; first <= count; first += across()) {
-      if (pausesBetweenGroups_) holdAtNewGroup(first, std::min(first + across() - 1, count));
-      std::vector<LabelData> row;
-      row.reserve(static_cast<std::size_t>(across()));
+      int last = std::min(first + across() - 1, count);
+      if (pausesBetweenGroups_) holdAtNewGroup(first, last);
+      // The row's customers are all looked up before any label is made, so that their kept
+      // rows come from memory together: in zip order each lies somewhere else in megabytes.
+      for (int i = first; i <= last; ++i)
+        lookUp(customers_[static_cast<std::size_t>(i - first)], i);
+      std::size_t filled = 0;
       for (int i = first; i < first + across(); ++i) {
-        pollPrintKeys(context_);
-        row.push_back(i <= count ? labelOf(readSortedCustomer(context_, stores_, i))
-                                 : emptyLabel());
+        out_.pollKeys();
+        if (i > last) continue;
+        fillLabel(labels_[filled], customers_[filled]);
+        ++filled;
       }
-      printRow(row);
+      printRow(std::span<const LabelData>(labels_.data(), filled));
     }
   }
 
@@ -174,29 +188,52 @@ class LabelRun {
       newGroup = newGroup || (i > 1 && key != previousKey_);
       previousKey_ = std::move(key);
     }
-    if (newGroup) holdPrinting(context_);
+    if (!newGroup) return;
+    out_.flush();
+    holdPrinting(context_);
   }
 
-  LabelData labelOf(const SortedCustomer& customer) const {
-    return labelDataOf(format_, condensed_, fieldsOf(context_, customer));
+  // A label's customer: work-file record i, its texts and the row the selection kept.
+  struct LabelCustomer {
+    std::string store, number;
+    const LabelRow* row = nullptr;
+  };
+
+  // Work-file record i's customer. A record that names no kept customer (a store outside 1 to
+  // 4) prints blank fields.
+  void lookUp(LabelCustomer& customer, int i) {
+    LabelSortRecord entry = labelSortRecordOf(readSortEntry(context_, labelSortVariant, i));
+    customer.store = std::to_string(entry.store);
+    customer.number = std::to_string(entry.customer);  // numberText of a whole number
+    customer.row = &blankRow_;
+    if (entry.store < firstStore || entry.store > lastStore) return;
+    context_.state.storeNumberText = customer.store;  // the store of the label last printed
+    if (const LabelRow* row = program_.rows.find(entry.store, entry.customer)) customer.row = row;
+    __builtin_prefetch(customer.row);  // the row is used once the whole row of labels is known
   }
 
-  void printRow(const std::vector<LabelData>& row) {
-    if (const AcrossLayout* layout = acrossLayout()) {
-      printLines(context_, acrossLines(*layout, condensed_, row, withNumber_));
+  void fillLabel(LabelData& label, const LabelCustomer& customer) {
+    const LabelRow& row = *customer.row;
+    fillLabelData(label, format_, condensed_,
+                  fieldsOf(row, row.city(context_.state), customer.store, customer.number));
+  }
+
+  void printRow(std::span<const LabelData> row) {
+    if (acrossRows_) {
+      printLines(out_, acrossRows_->linesOf(row));
     } else if (format_ == LabelFormat::plainPaper) {
       printPlainPaperHead();
-      printLines(context_, plainPaperAddressLines(row.front(), condensed_, withNumber_));
-      printFormFeed(context_);
+      printLines(out_, plainPaperAddressLines(row.front(), condensed_, withNumber_));
+      out_.formFeed();
     } else {
-      printLines(context_, oneAcrossLines(row.front(), withNumber_));
+      printLines(out_, oneAcrossLines(row.front(), withNumber_));
     }
   }
 
   void printPlainPaperHead() {
     bool correction = program_.criteria[entry::addressCorrection] == "Y";
     ReturnAddress from = returnAddressOf(context_.state);
-    printLines(context_, plainPaperHeadLines(from, condensed_, correction));
+    printLines(out_, plainPaperHeadLines(from, condensed_, correction));
   }
 
   ProgramContext& context_;
@@ -206,7 +243,11 @@ class LabelRun {
   bool withNumber_;
   bool pausesBetweenGroups_;
   std::string previousKey_;
-  StoreFiles stores_;
+  GatheredPrinterOutput out_;
+  std::optional<AcrossRows> acrossRows_;
+  std::vector<LabelData> labels_;           // the row being made, reused from row to row
+  std::array<LabelCustomer, 3> customers_;  // and its customers
+  const LabelRow blankRow_{0, 0, CustomerAddressRecord().asView()};
 };
 
 // The one printer job of a run: set-up codes, then the labels or test patterns, all on the
@@ -225,12 +266,6 @@ void printAll(ProgramContext& context, LabelProgram& program) {
 }
 
 }  // namespace
-
-SortedCustomer readSortedCustomer(ProgramContext& context, StoreFiles& stores, int i) {
-  LabelSortRecord entry = labelSortRecordOf(readSortEntry(context, labelSortVariant, i));
-  if (entry.store < firstStore || entry.store > lastStore) return {entry, {}};
-  return {entry, stores.filesOf(context.state, entry.store).readAddress(entry.customer)};
-}
 
 void printLabels(ProgramContext& context, LabelProgram& program) {
   context.report.reportName = "Customer Mailing Lables";

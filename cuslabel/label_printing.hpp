@@ -1,6 +1,7 @@
 // Printing the labels of the sort work file: the readiness screen, the printer set-up, the
 // start prompt with its test pattern, and the labels in the chosen format, read back from the
-// work file one customer at a time. Esc at any prompt or while printing throws
+// work file one customer at a time and printed from the rows the selection kept (label_rows.hpp).
+// Esc at any prompt or while printing throws
 // ReportAbandoned; a printer that fails throws its PlatformError after the job is closed.
 #pragma once
 
@@ -9,14 +10,6 @@
 #include "records/customer_pass.hpp"
 
 namespace qdn::cuslabel {
-
-struct SortedCustomer {
-  LabelSortRecord entry;
-  CustomerAddressRecord address;  // blanks when the store is not one of 1 to 4
-};
-
-// Work-file record i and the customer's address record, read from the files of its store.
-SortedCustomer readSortedCustomer(ProgramContext& context, StoreFiles& stores, int i);
 
 // Prints records 1..selectedCount of the work file, or test patterns, as the user asks.
 void printLabels(ProgramContext& context, LabelProgram& program);

@@ -4,6 +4,7 @@
 // first customer (the active date windows as day numbers).
 #include "cuslabel/label_selection.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -22,8 +23,9 @@ namespace qdn::cuslabel {
 
 namespace {
 
-using Address = CustomerAddressRecord;
-using Account = CustomerAccountRecord;
+// The records are looked at where the read-ahead left them, never copied.
+using Address = CustomerAddressView;
+using Account = CustomerAccountView;
 
 constexpr std::string_view latestDefault = "01-01-2099";
 constexpr std::string_view earliestDefault = "01-01-1980";
@@ -212,8 +214,11 @@ void showProgress(ProgramContext& context, int store, int customer) {
 class SelectionPass {
  public:
   SelectionPass(ProgramContext& context, LabelProgram& program)
-      : context_(context), program_(program), filter_(context, program),
-        byCity_(program.criteria[entry::sortOrder] == "C"), work_(context, labelSortVariant) {}
+      : context_(context),
+        program_(program),
+        filter_(context, program),
+        byCity_(program.criteria[entry::sortOrder] == "C"),
+        work_(context, labelSortVariant) {}
 
   void run(const std::vector<StoreRange>& ranges) {
     CustomerPassSteps steps;
@@ -228,11 +233,13 @@ class SelectionPass {
 
  private:
   void consider(int store, int n, const CustomerFiles& files) {
-    Address address = files.readAddress(n);
+    Address address = files.addressView(n);
     if (!filter_.admitsAddress(address)) return;
-    if (!filter_.admitsAccount(files.readAccount(n))) return;
-    std::string key = byCity_ ? cityName(context_.state, address) : address.text(address.zipCode);
+    if (!filter_.admitsAccount(files.accountView(n))) return;
+    std::string key =
+        byCity_ ? cityName(context_.state, address) : std::string(address.view(Address::zipCode));
     work_.write(++program_.selectedCount, key, customerRefOf(store, n));
+    program_.rows.add(store, n, address);
   }
 
   ProgramContext& context_;
@@ -263,11 +270,16 @@ LabelSortRecord labelSortRecordOf(const SortEntry& entry) {
 
 void selectLabelCustomers(ProgramContext& context, LabelProgram& program) {
   program.selectedCount = 0;
+  program.rows.clear();
   openSortFile(context, labelSortVariant);
   const auto& criteria = program.criteria;
   std::vector<StoreRange> ranges =
       storeRangesOf(criteria[entry::store], criteria[entry::firstCustomer],
                     criteria[entry::lastCustomer], program.highest);
+  std::size_t customers = 0;
+  for (const StoreRange& range : ranges)
+    customers += static_cast<std::size_t>(std::max(range.last - range.first + 1, 0));
+  program.rows.reserve(customers);
   showLoadingNotice(context);
   SelectionPass(context, program).run(ranges);
 }

@@ -22,8 +22,9 @@ namespace qdn::cusstats {
 
 namespace {
 
-using Address = CustomerAddressRecord;
-using Account = CustomerAccountRecord;
+// The records are looked at where the read-ahead left them, never copied.
+using Address = CustomerAddressView;
+using Account = CustomerAccountView;
 
 constexpr std::string_view earliestDefault = "01-01-1980";
 
@@ -68,13 +69,31 @@ struct PeriodFigures {
   std::array<double, periodCount + 1> movieRents{}, playerRents{}, dollarsSpent{};
 };
 
-PeriodFigures periodFiguresOf(const Account& account) {
+// The three counters of each period, index 1..3.
+struct PeriodFields {
+  CustomerAccountView::Handle movieRents, playerRents, dollarsSpent;
+};
+constexpr std::array<PeriodFields, periodCount + 1> periodFields{{
+    {CustomerAccountLayout::movieRents[1], CustomerAccountLayout::playerRents[1],
+     CustomerAccountLayout::dollarsSpent[1]},
+    {CustomerAccountLayout::movieRents[1], CustomerAccountLayout::playerRents[1],
+     CustomerAccountLayout::dollarsSpent[1]},
+    {CustomerAccountLayout::movieRents[2], CustomerAccountLayout::playerRents[2],
+     CustomerAccountLayout::dollarsSpent[2]},
+    {CustomerAccountLayout::movieRents[3], CustomerAccountLayout::playerRents[3],
+     CustomerAccountLayout::dollarsSpent[3]},
+}};
+
+// Only the chosen period's counters feed the lists, the city rows and the chart; the customer
+// profile shows all three periods.
+PeriodFigures periodFiguresOf(const Account& account, bool allPeriods, Period chosen) {
   PeriodFigures figures;
   for (int k = 1; k <= periodCount; ++k) {
+    if (!allPeriods && k != periodIndex(chosen)) continue;
     auto i = static_cast<std::size_t>(k);
-    figures.movieRents[i] = account.number(Account::movieRents[k]);
-    figures.playerRents[i] = account.number(Account::playerRents[k]);
-    figures.dollarsSpent[i] = account.number(Account::dollarsSpent[k]);
+    figures.movieRents[i] = account.number(periodFields[i].movieRents);
+    figures.playerRents[i] = account.number(periodFields[i].playerRents);
+    figures.dollarsSpent[i] = account.number(periodFields[i].dollarsSpent);
   }
   return figures;
 }
@@ -135,6 +154,7 @@ class SelectionPass {
         filter_(context, program),
         period_(chosenPeriod(program)),
         statistic_(chosenStatistic(program)),
+        profile_(program.options[option::customerProfile] != "N"),
         cities_(program.options[option::cityProfile] == "Y"),
         chart_(program.options[option::datesChart] == "Y"),
         lists_(listsRequested(program)),
@@ -152,25 +172,27 @@ class SelectionPass {
 
  private:
   void startStore(const StoreRange& range) {
-    if (program_.criteria[entry::store] != "A") return;
-    program_.criteria[entry::firstCustomer] = "1";
-    program_.criteria[entry::lastCustomer] = numberText(static_cast<Number>(range.last));
+    if (program_.criteria[entry::store] == "A") {
+      program_.criteria[entry::firstCustomer] = numberText(1);
+      program_.criteria[entry::lastCustomer] = numberText(static_cast<Number>(range.last));
+    }
+    lastCustomer_ = numberOf(program_.criteria[entry::lastCustomer]);  // the progress counts to it
   }
 
   void showProgress(int store, int n) {
-    double left = numberOf(program_.criteria[entry::lastCustomer]) - n;
+    double left = lastCustomer_ - n;
     if (std::fmod(left, 50) != 0) return;
     writeAt(context_, 23, 18, formatMask(" # ####", {store, left}));
   }
 
   void consider(int store, int n, const CustomerFiles& files) {
-    Address address = files.readAddress(n);
+    Address address = files.addressView(n);
     if (isEmptyCell(address)) return;
-    Account account = files.readAccount(n);
+    Account account = files.accountView(n);
     MembershipState membership{};
     CustomerFigures figures;
     if (!filter_.admits(account, membership, figures.firstDay)) return;
-    PeriodFigures periods = periodFiguresOf(account);
+    PeriodFigures periods = periodFiguresOf(account, profile_, period_);
     auto chosen = static_cast<std::size_t>(periodIndex(period_));
     figures.movieRents = periods.movieRents[chosen];
     figures.playerRents = periods.playerRents[chosen];
@@ -184,11 +206,19 @@ class SelectionPass {
   }
 
   // The only place a selected customer is counted: counting it on selection as well would
-  // double the count and halve every share of the profile.
+  // double the count and halve every share of the profile. Without the customer profile only
+  // the count and the chosen period's totals are needed (the city rows' shares).
   void accumulateProfile(const Address& address, const Account& account, MembershipState membership,
                          const PeriodFigures& periods) {
     ProfileTotals& p = totals_.profile;
     p.customerCount += 1;
+    if (!profile_) {
+      auto i = static_cast<std::size_t>(periodIndex(period_));
+      p.movieRentsTotal[i] += periods.movieRents[i];
+      p.playerRentsTotal[i] += periods.playerRents[i];
+      p.dollarsSpentTotal[i] += periods.dollarsSpent[i];
+      return;
+    }
     switch (membership) {
       case MembershipState::nonMember: p.nonMembers += 1; break;
       case MembershipState::currentMember: p.currentMembers += 1; break;
@@ -249,8 +279,9 @@ class SelectionPass {
   StatisticsFilter filter_;
   Period period_;
   int statistic_;
-  bool cities_, chart_, lists_;
+  bool profile_, cities_, chart_, lists_;
   WorkFileWriter work_;
+  double lastCustomer_ = 0;  // of the store being read
 };
 
 }  // namespace

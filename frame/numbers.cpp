@@ -169,9 +169,11 @@ std::string centreText(std::string_view text, int width) {
   return result;
 }
 
-std::string trimRight(std::string_view text) {
+std::string trimRight(std::string_view text) { return std::string(trimmedRight(text)); }
+
+std::string_view trimmedRight(std::string_view text) {
   std::size_t end = text.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
+  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
 double modulo(double x, double y) {
@@ -193,25 +195,26 @@ namespace {
 // and the power of ten are both exact doubles, so one division rounds as from_chars does).
 // Anything else (an exponent, digits after a blank, more digits) goes to the full scanner.
 std::optional<double> plainNumber(std::string_view text) {
-  constexpr std::array<double, 16> powers{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  static constexpr std::array<double, 16> powers{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = i < text.size() && text[i] == '-';
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
   long long value = 0;
-  int digits = 0, decimals = 0;
-  bool point = false;
-  for (; i < text.size() && digits <= 15; ++i) {
-    if (text[i] == '.' && !point) {
-      point = true;
-    } else if (NumberScanner::isDigit(text[i])) {
+  int digits = 0;
+  // The digits from i, sixteen at most: one more than a plain number may have.
+  auto readDigits = [&] {
+    for (; i < text.size() && NumberScanner::isDigit(text[i]) && digits <= 15; ++i, ++digits)
       value = value * 10 + (text[i] - '0');
-      ++digits;
-      if (point) ++decimals;
-    } else {
-      break;
-    }
+  };
+  readDigits();
+  int decimals = 0;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    int whole = digits;
+    readDigits();
+    decimals = digits - whole;
   }
   if (digits == 0 || digits > 15) return std::nullopt;
   while (i < text.size() && text[i] == ' ') ++i;
@@ -220,7 +223,10 @@ std::optional<double> plainNumber(std::string_view text) {
     if (NumberScanner::isDigit(c) || c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd')
       return std::nullopt;
   }
-  double magnitude = static_cast<double>(value) / powers[static_cast<std::size_t>(decimals)];
+  // A whole number needs no division (most counters); x / 1 would give the same.
+  double magnitude = decimals == 0
+                         ? static_cast<double>(value)
+                         : static_cast<double>(value) / powers[static_cast<std::size_t>(decimals)];
   return negative && value != 0 ? -magnitude : magnitude;
 }
 

@@ -14,6 +14,8 @@ std::string numberText(Number value);
 // (width - length) / 2 blanks, rounded (a half rounds up), then the text; none when negative.
 std::string centreText(std::string_view text, int width);
 std::string trimRight(std::string_view text);
+// The same text without trailing blanks, where it stands.
+std::string_view trimmedRight(std::string_view text);
 // x - y * INT(x / y); y = 0 throws ProgramError(division by zero).
 double modulo(double x, double y);
 // INT(x * 100 + .501) / 100.

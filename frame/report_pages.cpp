@@ -9,6 +9,9 @@ namespace qdn {
 namespace {
 
 constexpr int narrowPageWidth = 79;
+// A run without form feeds (a roll of labels) is sent in pieces of about this size, so what is
+// gathered stays small whatever the job.
+constexpr std::size_t gatheredPiece = 64 * 1024;
 
 }  // namespace
 
@@ -20,12 +23,13 @@ void PrinterOutput::pollKeys() { pollPrintKeys(context_); }
 
 void GatheredPrinterOutput::line(std::string_view text) {
   bytes_.append(text).append(printedLineEnd);
+  if (bytes_.size() >= gatheredPiece) flush();
 }
 
 // The page top that follows is printed by the frame itself, so the page goes out now.
 void GatheredPrinterOutput::formFeed() {
   bytes_.append(printedFormFeed);
-  flush();
+  if (atFormFeed_ == AtFormFeed::send || bytes_.size() >= gatheredPiece) flush();
 }
 
 void GatheredPrinterOutput::pollKeys() {

@@ -45,11 +45,17 @@ class PrinterOutput : public ReportOutput {
 
 // The printer, a piece at a time: a write a line costs more than making the line, so lines and
 // form feeds are gathered and sent in one write at each form feed, before the keys are acted on
-// (a hold, or Esc's form feed, follows the last line gathered) and at flush. The bytes and
+// (a hold, or Esc's form feed, follows the last line gathered), when some 64 KiB are gathered
+// and at flush. The bytes and
 // their order are those of PrinterOutput; only a printer failure may show later.
 class GatheredPrinterOutput : public ReportOutput {
  public:
-  explicit GatheredPrinterOutput(ProgramContext& context) : context_(context) {}
+  // Whether a form feed sends what is gathered: it must where the frame prints a page top of
+  // its own after it; a report that makes its own pages gathers on across its sheets.
+  enum class AtFormFeed { send, gatherOn };
+
+  explicit GatheredPrinterOutput(ProgramContext& context, AtFormFeed atFormFeed = AtFormFeed::send)
+      : context_(context), atFormFeed_(atFormFeed) {}
   void line(std::string_view text) override;
   void formFeed() override;
   // Sends what is gathered only when a key is waiting, then pollPrintKeys.
@@ -60,6 +66,7 @@ class GatheredPrinterOutput : public ReportOutput {
 
  private:
   ProgramContext& context_;
+  AtFormFeed atFormFeed_;
   std::string bytes_;  // keeps its room from page to page
 };
 

@@ -34,6 +34,13 @@ std::string fitted(std::string_view text, int width) {
   return field;
 }
 
+// The same appended to out.
+void appendFitted(std::string& out, std::string_view text, int width) {
+  auto length = static_cast<std::size_t>(width);
+  std::string_view cut = text.substr(0, length);
+  out.append(cut).append(length - cut.size(), ' ');
+}
+
 // Written behind the last entry; the upward scan stops on it.
 std::string stopRecord(SortVariant variant) {
   switch (variant) {
@@ -494,7 +501,9 @@ bool sortWorkFile(ProgramContext& context, SortVariant variant, int sortCount) {
 
 void WorkFileWriter::write(int record, std::string_view key, std::string_view data) {
   if (pending_.empty()) first_ = record;
-  pending_ += sortRecordOf(variant_, key, data);
+  SortLayout layout = sortLayoutOf(variant_);  // as sortRecordOf lays a record out
+  appendFitted(pending_, key, layout.keyWidth);
+  appendFitted(pending_, data, layout.dataWidth);
   if (++count_ == batch) flush();
 }
 

@@ -2,6 +2,7 @@
 // them; sums are taken in double and then held as one, as invoiceTotal does.
 #include "invregst/invoice_blocks.hpp"
 
+#include <array>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -67,94 +68,156 @@ std::string halfOfDay(char amPm) {
   return std::string(1, amPm);
 }
 
-std::string itemLine(const RegisterProgram& program, const InvoiceItem& item) {
+// The item line's two masks, read once.
+const EditMask& itemMask() {
+  static const EditMask mask("##### \\   \\ \\                           \\ \\  \\ ");
+  return mask;
+}
+const EditMask& dueMask() {
+  static const EditMask mask("\\  \\ \\        \\ \\   \\ \\\\ ####.##");
+  return mask;
+}
+const EditMask& moneyMask() {
+  static const EditMask mask(money);
+  return mask;
+}
+
+void appendItemLine(std::string& line, const RegisterProgram& program, const InvoiceItem& item) {
   ItemDescription described = describeItem(program.items, item);
   std::string_view kind = item.view(item.itemKind), state = item.view(item.itemState);
-  return formatMask("##### \\   \\ \\                           \\ \\  \\ ",
-                    {static_cast<Number>(item.number(item.itemNumber)), described.shortName,
-                     described.description, stateWord(state[0])}) +
-         formatMask("\\  \\ \\        \\ \\   \\ \\\\ ####.##",
-                    {kindWord(kind[0]), item.view(item.dueDate), item.view(item.dueTime),
-                     halfOfDay(item.view(item.dueAmPm)[0]),
-                     static_cast<Number>(item.number(item.itemCharge))});
+  const std::array<MaskValue, 4> itemValues{
+      static_cast<Number>(item.number(item.itemNumber)), std::string_view(described.shortName),
+      std::string_view(described.description), stateWord(state[0])};
+  itemMask().appendTo(line, itemValues);
+  const std::string kindText = kindWord(kind[0]), half = halfOfDay(item.view(item.dueAmPm)[0]);
+  const std::array<MaskValue, 5> dueValues{std::string_view(kindText), item.view(item.dueDate),
+                                           item.view(item.dueTime), std::string_view(half),
+                                           static_cast<Number>(item.number(item.itemCharge))};
+  dueMask().appendTo(line, dueValues);
 }
 
 // An amount in columns 73 to 79 after a text starting at the given column.
-std::string totalLine(int column, std::string_view text, Number value) {
-  return std::string(static_cast<std::size_t>(column - 1), ' ') + std::string(text) +
-         formatMask(money, value);
+void appendTotalLine(std::string& line, int column, std::string_view text, Number value) {
+  line.append(static_cast<std::size_t>(column - 1), ' ').append(text);
+  moneyMask().appendTo(line, value);
 }
 
 // A label ending in column 70, or from column 1 when it is longer.
-std::string chargeLine(const std::string& label, Number value) {
-  std::size_t lead = label.size() < 70 ? 70 - label.size() : 0;
-  return std::string(lead, ' ') + label + ": " + formatMask(money, value);
+void appendChargeLine(std::string& line, std::string_view label, std::string_view tax,
+                      Number value) {
+  std::size_t length = label.size() + tax.size();
+  line.append(length < 70 ? 70 - length : 0, ' ').append(label).append(tax).append(": ");
+  moneyMask().appendTo(line, value);
 }
 
-std::string taxWord(bool taxable) { return taxable ? " (TAXABLE)" : " (NON-TAXABLE)"; }
+std::string_view taxWord(bool taxable) { return taxable ? " (TAXABLE)" : " (NON-TAXABLE)"; }
 
-std::vector<std::string> totalLines(const ProgramContext& context, const InvoiceRecord& invoice) {
+// The lines from the rule over the totals to the total, each built in line and then sent.
+void totalLines(const ProgramContext& context, const InvoiceRecord& invoice, std::string& line,
+                const BlockOutput& out) {
+  auto send = [&](auto build) {
+    line.clear();
+    build();
+    out.line(line);
+  };
   const Number fee = amount(invoice, invoice.membershipFee);
   const Number sales = amount(invoice, invoice.salesTotal);
   const Number rentals = amount(invoice, invoice.rentalTotal);
   const Number tax = amount(invoice, invoice.salesTax);
-  std::vector<std::string> lines;
-  lines.push_back(std::string(72, ' ') + "-------");
-  lines.push_back(totalLine(55, "     TOTAL SALES: ", static_cast<Number>(double{sales} + fee)));
-  lines.push_back(totalLine(55, "   TOTAL RENTALS: ", rentals));
+  send([&] { line.append(72, ' ').append("-------"); });
+  send([&] {
+    appendTotalLine(line, 55, "     TOTAL SALES: ", static_cast<Number>(double{sales} + fee));
+  });
+  send([&] { appendTotalLine(line, 55, "   TOTAL RENTALS: ", rentals); });
   if (Number late = amount(invoice, invoice.chargeAmount[1]); isNotZero(late))
-    lines.push_back(totalLine(60, "  LATE FEES: ", late));
+    send([&] { appendTotalLine(line, 60, "  LATE FEES: ", late); });
   for (int c = 2; c <= 5; ++c) {
     Number charge = amount(invoice, invoice.chargeAmount[c]);
     if (!isNotZero(charge)) continue;
-    std::string label = context.state.companyText[static_cast<std::size_t>(40 + c)];
-    lines.push_back(chargeLine(label + taxWord(chargeIsTaxable(invoice, c)), charge));
+    const std::string& label = context.state.companyText[static_cast<std::size_t>(40 + c)];
+    send([&] { appendChargeLine(line, label, taxWord(chargeIsTaxable(invoice, c)), charge); });
   }
   for (int i = 1; i <= 2; ++i) {
     Number charge = amount(invoice, invoice.extraChargeAmount[i]);
     if (!isNotZero(charge)) continue;
     std::string label = trimRight(invoice.view(invoice.extraChargeName[i]));
-    lines.push_back(chargeLine(label + taxWord(extraChargeIsTaxable(invoice, i)), charge));
+    send([&] { appendChargeLine(line, label, taxWord(extraChargeIsTaxable(invoice, i)), charge); });
   }
   double subTotal = double{fee} + rentals + sales + amount(invoice, invoice.chargesTotal);
-  lines.push_back(totalLine(55, "       SUB-TOTAL: ", static_cast<Number>(subTotal)));
-  lines.push_back(totalLine(55, "       SALES TAX: ", tax));
-  lines.push_back(totalLine(55, "           TOTAL: ", static_cast<Number>(subTotal + tax)));
-  return lines;
+  send([&] { appendTotalLine(line, 55, "       SUB-TOTAL: ", static_cast<Number>(subTotal)); });
+  send([&] { appendTotalLine(line, 55, "       SALES TAX: ", tax); });
+  send([&] {
+    appendTotalLine(line, 55, "           TOTAL: ", static_cast<Number>(subTotal + tax));
+  });
 }
 
-// The store's address file, switched to when the invoice's customer is of another store.
-CustomerAddressRecord customerOf(ProgramContext& context, RegisterProgram& program,
-                                 const InvoiceRecord& invoice) {
+// The store's address file, switched to when the invoice's customer is of another store: each
+// store's file is opened at its first customer of the run, and storeNumberText names the
+// store switched to, as a reopening would. A customer met before in the run is not read again.
+const CustomerAddressRecord& customerOf(ProgramContext& context, RegisterProgram& program,
+                                        const InvoiceRecord& invoice) {
+  static const CustomerAddressRecord noCustomer;
   int store = static_cast<int>(invoice.number(invoice.customerStore));
-  if (store < 1 || store > 4) return {};  // a BAD invoice turned to its page: no store to open
+  if (store < 1 || store > 4) return noCustomer;  // a BAD invoice turned to its page: no store
+  if (program.openStore == 0) {                   // a new run: every file afresh
+    for (CustomerFiles& files : program.customers) files.close();
+    program.recentCustomers.clear();
+  }
+  CustomerFiles& files = program.customers[static_cast<std::size_t>(store)];
   if (store != program.openStore) {
-    program.customers.openAddressFile(context.state, store);
+    if (files.openStore() == store) {
+      context.state.storeNumberText = numberText(static_cast<Number>(store));
+    } else {
+      files.openAddressFile(context.state, store);
+    }
     program.openStore = store;
   }
-  return program.customers.readAddress(
-      wholeNumberWithin(invoice.number(invoice.customerNumber), 0, 9999));
+  int number = wholeNumberWithin(invoice.number(invoice.customerNumber), 0, 9999);
+  return program.recentCustomers.find(store * 10000 + number,
+                                      [&] { return files.readAddress(number); });
 }
 
 }  // namespace
 
 std::string titleLine(const RegisterProgram& program, int k, const InvoiceRecord& invoice) {
-  return "Inv. No. " + numberText(static_cast<Number>(k)) + " of " +
-         numberText(static_cast<Number>(program.invoiceCount)) + "     " +
-         program.criteria.reportDate + " (" + program.weekday + ")     " +
-         invoice.text(invoice.invoiceTime) + " " + trimRight(invoice.view(invoice.invoiceAmPm)) +
-         "    " + statusLabel(invoice);
+  std::string line;
+  line.reserve(lineWidth);
+  line.append("Inv. No. ")
+      .append(numberText(static_cast<Number>(k)))
+      .append(" of ")
+      .append(numberText(static_cast<Number>(program.invoiceCount)))
+      .append("     ")
+      .append(program.criteria.reportDate)
+      .append(" (")
+      .append(program.weekday)
+      .append(")     ")
+      .append(invoice.view(invoice.invoiceTime))
+      .append(" ")
+      .append(trimmedRight(invoice.view(invoice.invoiceAmPm)))
+      .append("    ")
+      .append(statusLabel(invoice));
+  return line;
 }
 
 std::vector<std::string> customerLines(ProgramContext& context, RegisterProgram& program,
                                        const InvoiceRecord& invoice) {
-  CustomerAddressRecord a = customerOf(context, program, invoice);
-  std::string line = "Cust: " + invoice.text(invoice.customerStore) + "-" +
-                     numberText(amount(invoice, invoice.customerNumber)) + "  " +
-                     trimRight(a.view(a.firstName1)) + " " + trimRight(a.view(a.lastName)) +
-                     "  HOME: " + trimRight(a.view(a.homePhone)) +
-                     "  WK: " + trimRight(a.view(a.workPhone)) + "  TERMINAL #" +
-                     invoice.text(invoice.terminalNumber);
+  const CustomerAddressRecord& a = customerOf(context, program, invoice);
+  std::string line;
+  line.reserve(2 * lineWidth);
+  line.append("Cust: ")
+      .append(invoice.view(invoice.customerStore))
+      .append("-")
+      .append(numberText(amount(invoice, invoice.customerNumber)))
+      .append("  ")
+      .append(trimmedRight(a.view(a.firstName1)))
+      .append(" ")
+      .append(trimmedRight(a.view(a.lastName)))
+      .append("  HOME: ")
+      .append(trimmedRight(a.view(a.homePhone)))
+      .append("  WK: ")
+      .append(trimmedRight(a.view(a.workPhone)))
+      .append("  TERMINAL #")
+      .append(trimmedRight(invoice.view(invoice.terminalNumber)));
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < line.size(); at += lineWidth)
     lines.push_back(line.substr(at, lineWidth));
@@ -210,14 +273,18 @@ void invoiceBlock(ProgramContext& context, RegisterProgram& program, int k,
   out.line("");
   out.line("   NO DESCRIPTION                         STAT UNIT  DUE DATE  DUE TIME  CHARGE");
   out.line("----- ----------------------------------- ---- ---- ---------- -------- -------");
+  std::string line;  // each line of the items and totals is built here in turn
+  line.reserve(lineWidth * 2);
   for (int j = 1; j <= usedItemCount(invoice); ++j) {
     out.poll();
-    out.line(itemLine(program, invoice.item(j)));
+    line.clear();
+    appendItemLine(line, program, invoice.item(j));
+    out.line(line);
   }
   if (Number fee = amount(invoice, invoice.membershipFee); fee != 0)
     out.line("            MEMBERSHIP FEE     " + std::string(16, ' ') +
              formatMask("                         ####.##", fee));
-  for (const std::string& line : totalLines(context, invoice)) out.line(line);
+  totalLines(context, invoice, line, out);
   if (out.onPaper) out.line(std::string(72, ' ') + "=======");
 }
 

@@ -3,30 +3,36 @@
 
 namespace qdn::invregst {
 
-ItemDescription describeItem(const ItemFiles& files, const InvoiceItem& item) {
-  CatalogEntry entry = catalogEntryOf(item.number(item.itemNumber));
-  ItemDescription described{std::string(catalogShortName(entry.catalog)), {}};
+namespace {
+
+std::string descriptionOf(const ItemFiles& files, const CatalogEntry& entry) {
   switch (entry.catalog) {
     case ItemCatalog::players:
     case ItemCatalog::miscItems: {
       const InventoryFile& file =
           entry.catalog == ItemCatalog::players ? files.players : files.miscItems;
       InventoryRecord record = file.readInventoryRecord(entry.record);
-      described.description = record.text(InventoryRecord::description);
-      break;
+      return record.text(InventoryRecord::description);
     }
     case ItemCatalog::movies: {
       TitleRecord title = files.movies.readMovieTitle(entry.record);
-      described.description = title.text(title.titleText);
-      break;
+      return title.text(title.titleText);
     }
     case ItemCatalog::merchandise: {
       MerchandiseRecord record = files.merchandise.readMerchandise(entry.record);
-      described.description = record.text(record.description);
-      break;
+      return record.text(record.description);
     }
   }
-  return described;
+  return {};
+}
+
+}  // namespace
+
+ItemDescription describeItem(const ItemFiles& files, const InvoiceItem& item) {
+  CatalogEntry entry = catalogEntryOf(item.number(item.itemNumber));
+  std::int64_t key = static_cast<std::int64_t>(entry.catalog) << 32 | (entry.record & 0xffffffffLL);
+  return {std::string(catalogShortName(entry.catalog)),
+          files.descriptions.find(key, [&] { return descriptionOf(files, entry); })};
 }
 
 }  // namespace qdn::invregst

@@ -22,7 +22,10 @@ int wholeCriterion(const Text& text) { return wholeNumberWithin(textToNumber(tex
 void printInvoices(ProgramContext& context, RegisterProgram& program) {
   printLine(context, context.state.printerCodes.printerReset);
   openDay(context, program, program.criteria.reportDate);
-  GatheredPrinterOutput lines(context);
+  // The invoices are read in order, many at a read; a mark re-reads its invoice under its lock.
+  program.invoices.file().setReadAhead(128);
+  // The blocks make their own sheets: nothing else prints between them.
+  GatheredPrinterOutput lines(context, GatheredPrinterOutput::AtFormFeed::gatherOn);
   BlockOutput paper{[&lines](const std::string& line) { lines.line(line); },
                     [&lines] { lines.pollKeys(); }, true};
   const int first = wholeCriterion(program.criteria.firstInvoice);

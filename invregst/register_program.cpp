@@ -12,6 +12,7 @@ void ItemFiles::open(const HandOverState& state) {
   players.openInventoryFile(state, InventoryKind::players);
   miscItems.openInventoryFile(state, InventoryKind::miscItems);
   merchandise.openMerchandiseFile(state);
+  descriptions.clear();
 }
 
 bool isExcluded(const RegisterCriteria& criteria, const InvoiceRecord& invoice) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "frame/program_context.hpp"
+#include "invregst/recent_records.hpp"
 #include "records/customer_records.hpp"
 #include "records/inventory_records.hpp"
 #include "records/invoice_record.hpp"
@@ -24,13 +26,16 @@ struct RegisterCriteria {
   std::array<Text, 5> include = {"Y", "Y", "Y", "Y", "N"};  // kept for the whole run
 };
 
-// The files an invoice's items are described from.
+// The files an invoice's items are described from, and the descriptions met this run (by
+// catalogue and record: a movie costs two reads).
 struct ItemFiles {
   MovieFiles movies;
   InventoryFile players;
   InventoryFile miscItems;
   MerchandiseFile merchandise;
+  mutable RecentRecords<std::string, 256> descriptions;
 
+  // Opens the files afresh and forgets the descriptions of the run before.
   void open(const HandOverState& state);
 };
 
@@ -39,8 +44,11 @@ struct RegisterProgram {
   InvoiceFile invoices;
   int invoiceCount = 0;  // N of the day's file, at most the invoices it holds
   Text weekday;          // of the report date
-  int openStore = 0;     // whose address file is open, 0 for none
-  CustomerFiles customers;
+  int openStore = 0;     // the store of the customer last looked up, 0 at the start of a run
+  // The address file of each store (index 1..4), opened at the store's first customer of a
+  // run, and the customers met this run (by store and number).
+  std::array<CustomerFiles, lastStore + 1> customers;
+  RecentRecords<CustomerAddressRecord, 64> recentCustomers;
   ItemFiles items;
   int page = 1;  // the screen view's page, kept for the run
 };

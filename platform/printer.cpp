@@ -17,9 +17,17 @@ void Printer::write(std::string_view bytes) {
   bool broken = false;
   std::size_t column = static_cast<std::size_t>(column_);
   const auto width = static_cast<std::size_t>(std::max(lineWidth_, 0));
+  // The next CR and the next LF, each looked for again only once the run has passed it, so
+  // every byte is looked at twice at most.
+  auto next = [&bytes](char c, std::size_t from) {
+    std::size_t at = bytes.find(c, from);
+    return at == std::string_view::npos ? bytes.size() : at;
+  };
+  std::size_t nextReturn = next('\r', 0), nextFeed = next('\n', 0);
   for (std::size_t start = 0; start < bytes.size();) {
-    std::size_t end = start;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    if (nextReturn < start) nextReturn = next('\r', start);
+    if (nextFeed < start) nextFeed = next('\n', start);
+    std::size_t end = std::min(nextReturn, nextFeed);
     // The bytes start..end hold no line end: break them where they pass the width.
     while (width > 0 && column + (end - start) > width) {
       std::size_t room = column < width ? width - column : 0;

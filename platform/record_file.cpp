@@ -73,17 +73,37 @@ void RecordFile::close() {
   setReadAhead(0);
 }
 
+void RecordFile::fetchWindowAt(int n) const {
+  auto length = static_cast<std::size_t>(recordLength_);
+  if (windowFirst_ == 0 || n < windowFirst_ ||
+      static_cast<std::size_t>(n - windowFirst_ + 1) * length > window_.size()) {
+    // Read over the last window in place: a scan reuses one buffer for all its windows.
+    windowFirst_ = 0;  // no window while it is being read
+    window_.resize(length * static_cast<std::size_t>(readAhead_));
+    readInto(offsetOf(n, recordLength_, path_), window_);
+    windowFirst_ = n;
+  }
+}
+
 std::string RecordFile::read(int n) const {
   auto length = static_cast<std::size_t>(recordLength_);
   if (readAhead_ > 0) {
-    if (windowFirst_ == 0 || n < windowFirst_ ||
-        static_cast<std::size_t>(n - windowFirst_ + 1) * length > window_.size()) {
-      window_ = readRecords(n, readAhead_);
-      windowFirst_ = n;
-    }
+    fetchWindowAt(n);
     return window_.substr(static_cast<std::size_t>(n - windowFirst_) * length, length);
   }
   return readAt(offsetOf(n, recordLength_, path_), length);
+}
+
+std::string_view RecordFile::view(int n) const {
+  auto length = static_cast<std::size_t>(recordLength_);
+  if (readAhead_ > 0) {
+    fetchWindowAt(n);
+    return std::string_view(window_).substr(static_cast<std::size_t>(n - windowFirst_) * length,
+                                            length);
+  }
+  window_ = readAt(offsetOf(n, recordLength_, path_), length);
+  windowFirst_ = 0;  // no window to read from: the next read fetches again
+  return window_;
 }
 
 std::string RecordFile::readRecords(int first, int count) const {
@@ -93,11 +113,16 @@ std::string RecordFile::readRecords(int first, int count) const {
 
 std::string RecordFile::readAt(off_t offset, std::size_t length) const {
   std::string bytes(length, ' ');
+  readInto(offset, bytes);
+  return bytes;
+}
+
+void RecordFile::readInto(off_t offset, std::string& bytes) const {
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done,
                           offset + static_cast<off_t>(done));
-    if (got == 0) break;  // the end of the file: the rest stays blank
+    if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
       int error = errno;
@@ -105,7 +130,7 @@ std::string RecordFile::readAt(off_t offset, std::size_t length) const {
     }
     done += static_cast<std::size_t>(got);
   }
-  return bytes;
+  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(done), bytes.end(), ' ');  // past the end
 }
 
 void RecordFile::setReadAhead(int records) {

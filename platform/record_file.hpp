@@ -31,6 +31,10 @@ class RecordFile {
   // Record n (1-based) as recordLength bytes; blanks past the end of the file. A short last
   // record (a file whose length is not a multiple) is padded with blanks.
   std::string read(int n) const;
+  // The same bytes where they lie in memory: in the read-ahead window (fetched as read does),
+  // or, without a read-ahead, in a buffer of one record. Valid until this file is read,
+  // written or closed again.
+  std::string_view view(int n) const;
   // Writes record n; data shorter than a record is blank-padded, longer is cut. Records between
   // the old end and n are written as blanks.
   void write(int n, std::string_view data);
@@ -62,7 +66,11 @@ class RecordFile {
 
   void writeAt(off_t offset, std::string_view bytes);
   std::string readAt(off_t offset, std::size_t length) const;
+  // Fills bytes from offset; what lies past the end of the file is blanks.
+  void readInto(off_t offset, std::string& bytes) const;
   off_t fileLength() const;
+  // The window holding record n, fetched afresh when n lies outside it.
+  void fetchWindowAt(int n) const;
 
   int fd_ = -1;
   int recordLength_ = 0;

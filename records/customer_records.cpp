@@ -16,37 +16,38 @@ void requireStore(int store) {
     throw std::out_of_range("there is no store " + std::to_string(store));
 }
 
-bool isMember(const CustomerAccountRecord& account) {
+template <class Account>
+bool isMember(const Account& account) {
   return account.view(account.memberFlag) != "0";
 }
 
-double expiryNumber(const HandOverState& state, const CustomerAccountRecord& account) {
+template <class Account>
+double expiryNumber(const HandOverState& state, const Account& account) {
   return dayNumberOf(state, account.view(account.expiryDate));
 }
 
 }  // namespace
 
-bool isEmptyCell(const CustomerAddressRecord& address) {
+bool isEmptyCell(const CustomerAddressView& address) {
   return address.view(address.cityCode) == "XX";
 }
 
-MembershipState labelMembershipState(const HandOverState& state,
-                                     const CustomerAccountRecord& account, double todayNumber) {
+MembershipState labelMembershipState(const HandOverState& state, const CustomerAccountView& account,
+                                     double todayNumber) {
   if (!isMember(account)) return MembershipState::nonMember;
   bool expired = expiryNumber(state, account) < todayNumber;
   return expired ? MembershipState::expiredMember : MembershipState::currentMember;
 }
 
 MembershipState statisticsMembershipState(const HandOverState& state,
-                                          const CustomerAccountRecord& account,
-                                          double todayNumber) {
+                                          const CustomerAccountView& account, double todayNumber) {
   if (!isMember(account)) return MembershipState::nonMember;
   bool expired =
       !account.isBlank(account.expiryDate) && expiryNumber(state, account) <= todayNumber;
   return expired ? MembershipState::expiredMember : MembershipState::currentMember;
 }
 
-std::string cityName(const HandOverState& state, const CustomerAddressRecord& address) {
+std::string cityName(const HandOverState& state, const CustomerAddressView& address) {
   if (isEmptyCell(address)) return "";
   return optionEntry(state, OptionList::cities, address.number(address.cityCode));
 }

@@ -76,6 +76,8 @@ struct CustomerAccountLayout {
 
 using CustomerAddressRecord = Record<CustomerAddressLayout>;
 using CustomerAccountRecord = Record<CustomerAccountLayout>;
+using CustomerAddressView = CustomerAddressRecord::View;
+using CustomerAccountView = CustomerAccountRecord::View;
 static_assert(isTiledLayout<CustomerAddressLayout>() && isTiledLayout<CustomerAccountLayout>());
 
 struct Customer {
@@ -87,21 +89,37 @@ inline constexpr int firstStore = 1, lastStore = 4;
 inline constexpr int maxCustomerNumber = 9999;
 
 // "XX" in the city code: the record holds no customer.
-bool isEmptyCell(const CustomerAddressRecord& address);
+bool isEmptyCell(const CustomerAddressView& address);
+inline bool isEmptyCell(const CustomerAddressRecord& address) {
+  return isEmptyCell(address.asView());
+}
 
 enum class MembershipState { nonMember, currentMember, expiredMember };
 
 // The labels' rule: a member is expired when the expiry date lies before today, so one
 // expiring today is current (and a blank expiry date, day number of no date, is expired).
-MembershipState labelMembershipState(const HandOverState& state,
-                                     const CustomerAccountRecord& account, double todayNumber);
+MembershipState labelMembershipState(const HandOverState& state, const CustomerAccountView& account,
+                                     double todayNumber);
+inline MembershipState labelMembershipState(const HandOverState& state,
+                                            const CustomerAccountRecord& account,
+                                            double todayNumber) {
+  return labelMembershipState(state, account.asView(), todayNumber);
+}
 // The statistics' rule: expired when a non-blank expiry date is today or earlier; a member
 // with a blank expiry date is current.
 MembershipState statisticsMembershipState(const HandOverState& state,
-                                          const CustomerAccountRecord& account, double todayNumber);
+                                          const CustomerAccountView& account, double todayNumber);
+inline MembershipState statisticsMembershipState(const HandOverState& state,
+                                                 const CustomerAccountRecord& account,
+                                                 double todayNumber) {
+  return statisticsMembershipState(state, account.asView(), todayNumber);
+}
 
 // The customer's city: entry (6, cityCode) of optionText for a code of 0 to 25, else blank.
-std::string cityName(const HandOverState& state, const CustomerAddressRecord& address);
+std::string cityName(const HandOverState& state, const CustomerAddressView& address);
+inline std::string cityName(const HandOverState& state, const CustomerAddressRecord& address) {
+  return cityName(state, address.asView());
+}
 
 enum class CustomerFileKind { address, account };
 
@@ -131,6 +149,10 @@ class CustomerFiles {
   Customer readCustomer(int number) const;
   CustomerAddressRecord readAddress(int number) const { return address_.read(number); }
   CustomerAccountRecord readAccount(int number) const { return account_.read(number); }
+  // The same records where they lie in the read-ahead windows, for a pass that only looks at
+  // them: valid until the next read of the same file.
+  CustomerAddressView addressView(int number) const { return address_.view(number); }
+  CustomerAccountView accountView(int number) const { return account_.view(number); }
 
  private:
   LayoutFile<CustomerAddressRecord> address_;

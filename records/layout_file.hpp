@@ -25,6 +25,12 @@ class LayoutFile {
   bool isOpen() const { return file_.isOpen(); }
 
   R read(int number) const { return number < 1 ? R() : R(file_.read(number)); }
+  // The same record where it lies in the file's read-ahead window, valid until the file is
+  // read or written again (see RecordFile::view).
+  typename R::View view(int number) const {
+    static const std::string blanks(static_cast<std::size_t>(R::length), ' ');
+    return typename R::View(number < 1 ? std::string_view(blanks) : file_.view(number));
+  }
   void write(int number, const R& record) {
     if (number < 1) throw std::out_of_range("there is no record " + std::to_string(number));
     file_.write(number, record.bytes());

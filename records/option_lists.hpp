@@ -19,5 +19,7 @@ struct OptionList {
 inline constexpr int lastOptionItem = 25;
 
 std::string optionEntry(const HandOverState& state, int list, double number);
+// The entry a number names, 0 to lastOptionItem; -1 for a number that names none.
+int optionItemOf(double number);
 
 }  // namespace qdn

@@ -125,6 +125,28 @@ void putNumber(std::string& bytes, const FieldSpec& field, Number value);
 bool isBlankText(std::string_view text);
 }  // namespace detail
 
+// The bytes of one record where they already lie (a file's read-ahead window), read as a Record
+// reads them: for a pass that only looks. The bytes are the record's whole length and must
+// outlive the view.
+template <class Layout>
+class RecordView : public Layout {
+ public:
+  using Handle = Field<Layout>;
+
+  explicit RecordView(std::string_view bytes) : bytes_(bytes) {}
+
+  std::string_view view(Handle field) const {
+    return bytes_.substr(static_cast<std::size_t>(field.offset),
+                         static_cast<std::size_t>(field.width));
+  }
+  double number(Handle field) const { return textToNumber(view(field)); }
+  bool isBlank(Handle field) const { return detail::isBlankText(view(field)); }
+  std::string_view bytes() const { return bytes_; }
+
+ private:
+  std::string_view bytes_;
+};
+
 // One record of the layout: exactly Layout::length bytes. The layout's field handles are
 // members, so both CustomerAddressRecord::lastName and record.lastName name a field.
 template <class Layout>
@@ -132,6 +154,7 @@ class Record : public Layout {
  public:
   static_assert(isTiledLayout<Layout>(), "the fields must tile the record exactly");
   using Handle = Field<Layout>;
+  using View = RecordView<Layout>;
 
   // A record of blanks, as a record read past the end of a file.
   Record() : bytes_(Layout::length, ' ') {}
@@ -151,6 +174,7 @@ class Record : public Layout {
   bool isBlank(Handle field) const { return detail::isBlankText(view(field)); }
 
   const std::string& bytes() const { return bytes_; }
+  View asView() const { return View(bytes_); }
   bool operator==(const Record& other) const { return bytes_ == other.bytes_; }
 
  private:

@@ -2,7 +2,7 @@
 // selection, the sort, then the printing) or through the whole program: golden printouts of
 // every format and test pattern, labels of stores that interleave, then the run's keys (start
 // prompt, hold, Esc, the pause between groups), the empty labels of a short row, customers
-// removed after the selection and a printer that fails part-way.
+// changed or removed after the selection and a printer that fails part-way.
 //
 // The selection and the sort look at the keyboard between customers: the answers to the
 // printing's prompts are typed when asked, so that those looks pass them by. A key meant for
@@ -50,9 +50,10 @@ void fillStore(LabelScenario& store) {
   company[4] = "IL";
   company[5] = "62701";
   store.add(1, 7, TestCustomer("SMITH", "JOHN", "1", "62701").with(A::firstName2, "MARY"))
-      .add(1, 12, TestCustomer("WASHINGTONSS", "CHRISTOPHE", "2", "62702-1234")
-                      .with(A::street, "98765 NORTH LAKESHORE DRIVE AP")
-                      .with(A::state, "IN"))
+      .add(1, 12,
+           TestCustomer("WASHINGTONSS", "CHRISTOPHE", "2", "62702-1234")
+               .with(A::street, "98765 NORTH LAKESHORE DRIVE AP")
+               .with(A::state, "IN"))
       .add(1, 15, TestCustomer("GARCIA", "LUIS", "1", "62701").with(A::firstName2, "ROSA"))
       .add(2, 3, TestCustomer("LEE", "AMY", "3", "61602").with(A::firstName2, "BO"))
       .add(4, 1, TestCustomer("NGUYEN", "TAN", "4", "61820"));
@@ -168,9 +169,9 @@ TEST(PrintLabels, EachLabelShowsItsOwnStoreWhenTheStoresInterleave) {
     EXPECT_EQ(store.page(), 2) << order;
     std::vector<std::string> lines = printedLines(store.printed());
     ASSERT_EQ(lines.size(), 1u + 5u * 6u) << order;
-    const std::vector<std::string> names = {
-        "ANN ADAMS         1-1   ", "BEN BAKER         2-1   ", "CY CLARK         1-2   ",
-        "DEB DAVIS         4-1   ", "ELI EVANS         2-2   "};
+    const std::vector<std::string> names = {"ANN ADAMS         1-1   ", "BEN BAKER         2-1   ",
+                                            "CY CLARK         1-2   ", "DEB DAVIS         4-1   ",
+                                            "ELI EVANS         2-2   "};
     const std::vector<std::string> streets = {"1 ADAMS STREET", "1 BAKER STREET", "1 CLARK STREET",
                                               "1 DAVIS STREET", "1 EVANS STREET"};
     for (std::size_t label = 0; label < names.size(); ++label) {
@@ -321,27 +322,32 @@ TEST(PrintLabels, NoPauseWhenSortedByNumber) {
   EXPECT_EQ(run.store.beeps(), 1);
 }
 
-// A customer removed after the selection (an empty cell now) and one whose record is gone
-// past the end of a shortened file print blank fields; the work file still has their numbers.
-TEST(PrintLabels, RemovedCustomersPrintBlankFields) {
+// The labels print what the selection read: a customer removed after it (an empty cell now),
+// one whose record is gone past the end of a shortened file and one whose name and street
+// changed all print as they were selected, byte for byte.
+TEST(PrintLabels, CustomersChangedAfterTheSelectionPrintAsSelected) {
   PrintRun run;
   run.store.criterion(33) = "N";
-  ASSERT_EQ(run.print(escape), "page 2");  // selected, then Esc at the printer screen
+  ASSERT_EQ(run.print(enter + enter), "page 2");
+  const std::string asSelected = run.printed();
+  ASSERT_NE(asSelected.find("LUIS GARCIA"), std::string::npos);
+
   removeCustomer(run.store, 1, 12);
   const HandOverState& state = run.store.context.state;
   std::filesystem::resize_file(customerFileName(state, CustomerFileKind::address, 4), 0);
+  LayoutFile<CustomerAddressRecord> address;
+  address.open(state, customerFileName(state, CustomerFileKind::address, 1));
+  CustomerAddressRecord changed = address.read(15);
+  changed.setText(A::firstName1, "ZOE");
+  changed.setText(A::lastName, "BROWN");
+  changed.setText(A::street, "1 CHANGED ROAD");
+  address.write(15, changed);
 
   EXPECT_EQ(run.print(enter + enter), "page 2");
-  std::vector<std::string> lines = printedLines(run.printed());
-  ASSERT_EQ(lines.size(), 1u + 5u * 6u);
-  const std::string noCity = "," + std::string(15, ' ');
-  const std::vector<std::string> blank12 = {"", " " + std::string(14, ' ') + "1-12  ",
-                                            std::string(30, ' '), noCity, "", ""};
-  const std::vector<std::string> blank41 = {"", " " + std::string(14, ' ') + "4-1   ",
-                                            std::string(30, ' '), noCity, "", ""};
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + 7, lines.begin() + 13), blank12);
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + 25, lines.begin() + 31), blank41);
-  EXPECT_EQ(lines[20], "AMY LEE           2-3   ");  // store 2 between them
+  EXPECT_TRUE(run.store.labels.labelsLoaded);
+  EXPECT_EQ(run.printed(), asSelected + asSelected);
+  EXPECT_EQ(run.printed().find("BROWN"), std::string::npos);
+  EXPECT_EQ(run.printed().find("CHANGED ROAD"), std::string::npos);
 }
 
 TEST(PrintCustomerLabels, NobodySelectedShowsTheMessageAndPageOne) {
@@ -364,12 +370,13 @@ TEST(PrintCustomerLabels, SelectsOnlyWhenTheWorkFileIsStale) {
   EXPECT_EQ(run.print(escape), "page 2");  // selected, then Esc at the printer screen
   EXPECT_TRUE(run.store.labels.labelsLoaded);
   EXPECT_EQ(run.store.labels.selectedCount, 5);
-  // Customer 1-7 removed now: a new selection would leave it out, the loaded one prints it.
+  // Customer 1-7 removed now: a new selection would leave it out, the loaded one prints it
+  // as it was selected.
   removeCustomer(run.store, 1, 7);
   EXPECT_EQ(run.print(enter + enter), "page 2");
   std::vector<std::string> lines = printedLines(run.printed());
   ASSERT_EQ(lines.size(), 1u + 5u * 6u);
-  EXPECT_EQ(lines[2], " " + std::string(14, ' ') + "1-7   ");
+  EXPECT_EQ(lines[2], "JOHN SMITH         1-7   ");
   EXPECT_EQ(run.store.labels.selectedCount, 5);
 }
 

@@ -81,7 +81,15 @@ TEST(TrimRight, ShouldDropTrailingBlanksOnly) {
       {"AB  ", "AB"}, {"   ", ""}, {"", ""}, {" A B ", " A B"}, {"A\t", "A\t"},
       {std::string("A\0 ", 3), std::string("A\0", 2)},
   };
-  for (const auto& c : cases) EXPECT_EQ(trimRight(c.text), c.trimmed) << "[" << c.text << "]";
+  for (const auto& c : cases) {
+    EXPECT_EQ(trimRight(c.text), c.trimmed) << "[" << c.text << "]";
+    // The view keeps to the text it was given.
+    std::string_view view = trimmedRight(c.text);
+    EXPECT_EQ(view, c.trimmed) << "[" << c.text << "]";
+    if (!view.empty()) {
+      EXPECT_EQ(view.data(), c.text.data());
+    }
+  }
 }
 
 TEST(Modulo, ShouldTakeTheRemainderTowardsMinusInfinity) {

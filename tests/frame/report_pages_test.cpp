@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,51 @@ TEST(GatheredPrinterOutput, SendsAtAFormFeedAFlushAndBeforeAKeyIsActedOn) {
   report.program.keys().type(escape);
   EXPECT_THROW(printer.pollKeys(), ReportAbandoned);
   EXPECT_EQ(report.printed(), "A\r\n\fB\r\nC\r\n\f") << "Esc's form feed after the last line";
+}
+
+// Across form feeds, for a report of its own sheets: the sheets go out together at flush, and
+// still before a key is acted on.
+TEST(GatheredPrinterOutput, GatheringOnAcrossFormFeedsSendsAtAFlushOrAKey) {
+  Report report(ProgramId::invregst);
+  GatheredPrinterOutput printer(report.context(), GatheredPrinterOutput::AtFormFeed::gatherOn);
+  printer.line("A");
+  printer.formFeed();
+  printer.line("B");
+  printer.formFeed();
+  EXPECT_EQ(report.printed(), "");
+  printer.flush();
+  EXPECT_EQ(report.printed(), "A\r\n\fB\r\n\f");
+  printer.line("C");
+  printer.formFeed();
+  report.program.keys().type(escape);
+  EXPECT_THROW(printer.pollKeys(), ReportAbandoned);
+  EXPECT_EQ(report.printed(), "A\r\n\fB\r\n\fC\r\n\f\f");
+}
+
+// A long run without form feeds (a roll of labels) is sent a piece at a time: what is gathered
+// never grows much past 64 KiB, and the bytes are those of the lines in their order.
+TEST(GatheredPrinterOutput, ALongRunGoesOutInPiecesOfItsLines) {
+  for (auto atFormFeed :
+       {GatheredPrinterOutput::AtFormFeed::send, GatheredPrinterOutput::AtFormFeed::gatherOn}) {
+    Report report(ProgramId::cuslabel);
+    GatheredPrinterOutput printer(report.context(), atFormFeed);
+    std::string expected;
+    std::size_t mostWaiting = 0;
+    for (int i = 0; i < 3000; ++i) {
+      std::string line = std::to_string(i) + std::string(60, 'x');
+      printer.line(line);
+      expected += line + "\r\n";
+      if (i % 500 == 499) {
+        printer.formFeed();
+        expected += "\f";
+      }
+      mostWaiting = std::max(mostWaiting, expected.size() - report.printed().size());
+    }
+    EXPECT_GT(report.printed().size(), 64u * 1024u);
+    EXPECT_LE(mostWaiting, 64u * 1024u + 100u);
+    printer.flush();
+    EXPECT_EQ(report.printed(), expected);
+  }
 }
 
 TEST(PageWriterKeys, AHoldShowsTheContinueKeyOnRow24) {

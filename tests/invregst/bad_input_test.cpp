@@ -92,6 +92,19 @@ TEST(BadInput, ACustomerPastTheEndOfItsFilePrintsBlankNames) {
             std::string::npos);
 }
 
+// A blank terminal number is cut like the names and phones: the line ends at the "#", on paper
+// and on the screen.
+TEST(BadInput, ABlankTerminalNumberLeavesNoTrailingBlank) {
+  RegisterScenario day;
+  day.customer(1, 1, "SMITH", "ANNE", "555-0101", "555-0199");
+  day.invoice(TestInvoice().set(InvoiceLayout::terminalNumber, " "));
+  day.keys().type(printNow);
+  EXPECT_EQ(day.run(), "waiting");
+  EXPECT_NE(
+      day.printed().find("Cust: 1-1  ANNE SMITH  HOME: 555-0101  WK: 555-0199  TERMINAL #\r\n"),
+      std::string::npos);
+}
+
 // The printer gives up part-way: the error screen names the printing step, the job is closed,
 // and the mark made before the failure stays in the file.
 TEST(BadInput, APrinterFailingPartWayReachesTheErrorScreenAndKeepsTheMarks) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "invregst/register_day.hpp"
+#include "invregst/register_printing.hpp"
 #include "invregst/register_scenario.hpp"
 
 namespace qdn {
@@ -109,6 +110,45 @@ TEST(RegisterPrinting, AHeaderCountingMoreThanTheFileHoldsPrintsWhatItHolds) {
   EXPECT_EQ(day.day(), before);
   EXPECT_EQ(countOf(day.printed(), "Inv. No. "), 1U);
   EXPECT_EQ(countOf(day.printed(), "(BAD)"), 0U);
+}
+
+// Customers of two stores in turn, and one movie met again: each line names its own store's
+// customer, and a second run of the same program reads the customer and the title afresh, as
+// changed since.
+TEST(RegisterPrinting, EachRunLooksItsCustomersAndItemsUpAfresh) {
+  RegisterScenario day;
+  day.customer(1, 1, "SMITH", "ANNE").customer(2, 1, "JONES", "BOB");
+  day.movie(5, "2", 2, "CASABLANCA");
+  auto rental = [] { return TestInvoice().item(1, "1005", "R", "2.99", "", "", "", "O"); };
+  day.invoice(rental()).invoice(rental().set(InvoiceLayout::customerStore, "2")).invoice(rental());
+  day.writeFiles();
+  day.context.report.skipReadyWait = 1;
+  day.program.criteria.reportDate = std::string(testing::today);
+  day.program.criteria.lastInvoice = "3";
+  invregst::printRegister(day.context, day.program);
+  const std::string first = day.printed();
+  EXPECT_EQ(countOf(first, "Cust: 1-1  ANNE SMITH "), 2U);
+  EXPECT_EQ(countOf(first, "Cust: 2-1  BOB JONES "), 1U);
+  EXPECT_EQ(countOf(first, " MOV   CASABLANCA "), 3U);
+  EXPECT_EQ(day.context.state.storeNumberText, "1");
+
+  const HandOverState& state = day.context.state;
+  LayoutFile<CustomerAddressRecord> address;
+  address.open(state, customerFileName(state, CustomerFileKind::address, 1));
+  CustomerAddressRecord renamed = address.read(1);
+  renamed.setText(renamed.firstName1, "ZOE");
+  address.write(1, renamed);
+  std::string titles = day.file("TITLES.FIL");
+  titles.replace(195, 10, "CITIZEN K.");
+  day.data.write("TITLES.FIL", titles);
+
+  invregst::printRegister(day.context, day.program);
+  const std::string second = day.printed().substr(first.size());
+  EXPECT_EQ(countOf(second, "Cust: 1-1  ZOE SMITH "), 2U);
+  EXPECT_EQ(countOf(second, "Cust: 2-1  BOB JONES "), 1U);
+  EXPECT_EQ(countOf(second, "ANNE"), 0U);
+  EXPECT_EQ(countOf(second, " MOV   CITIZEN K. "), 3U);
+  EXPECT_EQ(countOf(second, "CASABLANCA"), 0U);
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ TEST(Printer, BreaksALineWhenAByteWouldPassTheWidth) {
       {2, {"\x1b" "E\x0cX"}, "\x1b" "E\r\n\x0cX"},
       {0, {std::string(300, 'A')}, std::string(300, 'A')},
       {1, {"", "A", "", "B"}, "A\r\nB"},
+      // Line ends of both kinds in one write, one kind long after the other.
+      {5, {"ABCDEFG\nAB\rABCDEFGH\r\nX\nABCDEF"}, "ABCDE\r\nFG\nAB\rABCDE\r\nFGH\r\nX\nABCDE\r\nF"},
+      {3, {"\n\nABCD\r\rABCD"}, "\n\nABC\r\nD\r\rABC\r\nD"},
   };
   for (const Case& c : cases) {
     CapturePrinter printer;

@@ -63,6 +63,11 @@ TEST_F(RecordFileTest, ReadAheadGivesTheSameRecordsAndSeesItsOwnWrites) {
   RecordFile scan = openFile("SCAN.FIL", 4);
   scan.setReadAhead(3);
   for (int n : {1, 2, 3, 4, 9, 2, 12, 13, 11, 1}) EXPECT_EQ(scan.read(n), plain.read(n)) << n;
+  // The same records viewed where they lie: in the window, or a record's own buffer without one.
+  for (int n : {13, 12, 11, 1, 2, 9, 12}) {
+    EXPECT_EQ(scan.view(n), plain.read(n)) << n;
+    EXPECT_EQ(plain.view(n), plain.read(n)) << n;
+  }
   scan.read(5);
   scan.write(6, "WXYZ");
   EXPECT_EQ(scan.read(6), "WXYZ");
