@@ -241,4 +241,10 @@ double textToNumber(std::string_view text) {
 
 double wholePart(double x) { return std::floor(x); }
 
+Number toNumber(double value) {
+  constexpr double largest = std::numeric_limits<Number>::max();
+  if (std::isnan(value)) return std::numeric_limits<Number>::quiet_NaN();
+  return static_cast<Number>(std::clamp(value, -largest, largest));
+}
+
 }  // namespace qdn

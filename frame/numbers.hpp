@@ -23,5 +23,8 @@ Number roundCents(Number value);
 double textToNumber(std::string_view text);
 // INT: the largest whole number not above x.
 double wholePart(double x);
+// A computed value as a Number: beyond single precision the largest of its sign (a cast would
+// be undefined there), NaN as NaN.
+Number toNumber(double value);
 
 }  // namespace qdn
