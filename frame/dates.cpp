@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "frame/numbers.hpp"
@@ -20,13 +19,6 @@ namespace {
 std::string_view middle(std::string_view text, std::size_t start, std::size_t count) {
   if (start > text.size()) return {};
   return text.substr(start - 1, count);
-}
-
-// A computed value as a Number; values beyond single precision keep the largest one.
-Number toNumber(double value) {
-  constexpr double largest = std::numeric_limits<Number>::max();
-  if (std::isnan(value)) return std::numeric_limits<Number>::quiet_NaN();
-  return static_cast<Number>(std::clamp(value, -largest, largest));
 }
 
 bool leapYear(double year) {
@@ -156,10 +148,15 @@ bool acceptDate(HandOverState& state, std::string& text) {
 
 bool isLeapYear(int year) { return leapYear(year); }
 
+bool hasFourDigitYear(std::string_view text) {
+  double year = textToNumber(middle(text, 7, 4));
+  return year >= 0 && year <= 9999;
+}
+
 void splitDateText(DateWork& date, std::string_view text) {
   date.dateMonth = toNumber(textToNumber(middle(text, 1, 2)));
   date.dateDay = toNumber(textToNumber(middle(text, 4, 2)));
-  date.dateYear = toNumber(textToNumber(middle(text, 7, 4)));
+  date.dateYear = hasFourDigitYear(text) ? toNumber(textToNumber(middle(text, 7, 4))) : 0;
 }
 
 void dayNumber(const HandOverState& state, DateWork& date) {

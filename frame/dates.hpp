@@ -21,7 +21,11 @@ struct DateWork {
 
 bool isLeapYear(int year);
 
-// Month from characters 1-2, day from 4-5, year from 7-10 (text-to-number rule each).
+// Whether the year of a date text (characters 7-10) reads as a year of four digits, 0 to 9999:
+// a damaged field can read as "-999" or "9E99", which no calendar holds.
+bool hasFourDigitYear(std::string_view text);
+// Month from characters 1-2, day from 4-5, year from 7-10 (text-to-number rule each). A year
+// outside 0..9999 is refused: it counts as year 0, as a blank date's.
 void splitDateText(DateWork& date, std::string_view text);
 // dateNumber and dateIsLeap of dateMonth, dateDay, dateYear. A month outside 1..12 (a damaged
 // date from a file) counts as month 0, like a blank date.

@@ -206,16 +206,17 @@ char digitAt(const DecimalDigits& value, int power) {
   return index >= 0 && index < value.count ? value.digits[static_cast<std::size_t>(index)] : '0';
 }
 
-void appendNonFinite(std::string& out, double value) {
-  std::array<char, 16> buffer{};
-  auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-  out.append(1, '%').append(buffer.data(), end);
+// The overflow mark over the field's whole width.
+void appendOverflowMark(std::string& out, const NumberField& field) {
+  int width = field.integerPositions + (field.point ? 1 + field.decimals : 0);
+  out.append(static_cast<std::size_t>(width), '%');
 }
 
 // The head is the sign, the whole digits with their commas, or a "0" before the point. The
 // number is written in place, its length known beforehand.
-void appendNumber(std::string& out, const NumberField& field, const MaskValue& value) {
-  if (!std::isfinite(value.number())) return appendNonFinite(out, value.number());
+void appendNumber(std::string& out, const NumberField& field, const MaskValue& value,
+                  EditMask::Overflow overflowAs) {
+  if (!std::isfinite(value.number())) return appendOverflowMark(out, field);
   DecimalDigits digits = digitsOf(value);
   roundTo(digits, field.decimals);
   bool zero = digits.count == 0;
@@ -225,6 +226,8 @@ void appendNumber(std::string& out, const NumberField& field, const MaskValue& v
   int commas = field.commas && whole > 0 ? (whole - 1) / 3 : 0;
   int head = (sign ? 1 : 0) + whole + commas + (zeroBeforePoint ? 1 : 0);
   bool overflow = head > field.integerPositions;
+  if (overflow && overflowAs == EditMask::Overflow::keepWidth)
+    return appendOverflowMark(out, field);
   int lead = overflow ? 1 : field.integerPositions - head;  // the "%" or the padding
   int tail = field.point ? 1 + field.decimals : 0;
   std::size_t at = out.size();
@@ -249,13 +252,14 @@ void appendText(std::string& out, int width, std::string_view text) {
   out.append(shown).append(positions - shown.size(), ' ');
 }
 
-void appendField(std::string& out, const Token& token, const MaskValue& value) {
+void appendField(std::string& out, const Token& token, const MaskValue& value,
+                 EditMask::Overflow overflow) {
   bool wantsText = token.kind == Token::Kind::text;
   if (value.isText() != wantsText) throw ProgramError(typeMismatchError);
   if (wantsText) {
     appendText(out, token.width, value.text());
   } else {
-    appendNumber(out, token.number, value);
+    appendNumber(out, token.number, value, overflow);
   }
 }
 
@@ -278,8 +282,10 @@ const EditMask& parsedMask(std::string_view mask) {
 
 }  // namespace
 
-EditMask::EditMask(std::string_view mask)
-    : tokens_(parseMask(mask)), hasField_(std::any_of(tokens_.begin(), tokens_.end(), isField)) {}
+EditMask::EditMask(std::string_view mask, Overflow overflow)
+    : tokens_(parseMask(mask)),
+      hasField_(std::any_of(tokens_.begin(), tokens_.end(), isField)),
+      overflow_(overflow) {}
 
 void EditMask::appendTo(std::string& out, std::span<const MaskValue> values) const {
   std::size_t next = 0;
@@ -290,7 +296,7 @@ void EditMask::appendTo(std::string& out, std::span<const MaskValue> values) con
       } else if (next == values.size()) {
         return;
       } else {
-        appendField(out, token, values[next++]);
+        appendField(out, token, values[next++], overflow_);
       }
     }
   } while (hasField_ && next < values.size());

@@ -8,7 +8,9 @@
 // So 0.1f + 0.2f through "#.##" is "0.30", and a half in the last decimal rounds away from zero
 // as written (2.345 -> 2.35, -.005 -> -0.01). A negative value that rounds to zero loses its
 // sign ("0.00", never "-0.00"). A number too wide for its field is written whole, rounded to the
-// field's decimals, with the field's commas and without padding, after a "%".
+// field's decimals, with the field's commas and without padding, after a "%". A value that is
+// no number at all (infinite, NaN) has no digits to write: its field is "%" over its whole
+// width, so the columns after it stay where they are.
 #pragma once
 
 #include <initializer_list>
@@ -58,7 +60,11 @@ inline constexpr int typeMismatchError = 13;
 // listing): appending costs no memory beyond what the output string grows by.
 class EditMask {
  public:
-  explicit EditMask(std::string_view mask);
+  // What a number too wide for its field is written as: in full after a "%", or (a column of a
+  // table, which must keep its width) as "%" over the field's whole width.
+  enum class Overflow { inFull, keepWidth };
+
+  explicit EditMask(std::string_view mask, Overflow overflow = Overflow::inFull);
 
   // The mask filled with the values, appended to out. Output stops at the first field left
   // without a value (the literals before it are written); a mask without fields is written
@@ -83,6 +89,7 @@ class EditMask {
  private:
   std::vector<Token> tokens_;
   bool hasField_ = false;
+  Overflow overflow_ = Overflow::inFull;
 };
 
 // The mask filled with the values, by EditMask's rules. The programs' few dozen masks are each

@@ -163,7 +163,7 @@ std::optional<std::uint8_t> Entry::extendedKey(int n) {
     return std::nullopt;
   }
   result_.fieldKey = n;
-  throw EntryAbandoned{n, static_cast<int>(state.functionKeyAction[n])};
+  throw EntryAbandoned{n, wholeNumberWithin(state.functionKeyAction[n], -32768, 32767)};
 }
 
 // The keys that leave the entry or change before the type check; nothing when dealt with.

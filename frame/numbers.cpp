@@ -247,4 +247,18 @@ double textToNumber(std::string_view text) {
 
 double wholePart(double x) { return std::floor(x); }
 
+int wholeNumberWithin(double value, int low, int high) {
+  if (std::isnan(value)) return low;
+  double whole = std::floor(value);
+  if (whole <= low) return low;
+  if (whole >= high) return high;
+  return static_cast<int>(whole);
+}
+
+Number toNumber(double value) {
+  constexpr double largest = std::numeric_limits<Number>::max();
+  if (std::isnan(value)) return std::numeric_limits<Number>::quiet_NaN();
+  return static_cast<Number>(std::clamp(value, -largest, largest));
+}
+
 }  // namespace qdn

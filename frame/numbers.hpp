@@ -25,5 +25,12 @@ Number roundCents(Number value);
 double textToNumber(std::string_view text);
 // INT: the largest whole number not above x.
 double wholePart(double x);
+// The whole part of a number read from a file or the hand-over state, held within low..high:
+// a count, a record number or an action taken from there can then neither overflow an int nor
+// index past a table, whatever it held (1E30, -5, NaN); NaN gives low.
+int wholeNumberWithin(double value, int low, int high);
+// A computed value as a Number: beyond single precision the largest of its sign (a cast would
+// be undefined there), NaN as NaN.
+Number toNumber(double value);
 
 }  // namespace qdn

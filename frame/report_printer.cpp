@@ -11,11 +11,15 @@ namespace qdn {
 
 namespace {
 
-// While the printer hands a job over (a spool command still at work), Esc gives the job up;
-// other keys are dropped, as they are between printed lines.
+// While the printer takes no more of a job or hands it over (a spool command still at work),
+// Esc gives the job up; other keys are dropped, as they are between printed lines.
 bool keepsWaitingForPrinter(ProgramContext& context) {
   std::optional<platform::Key> key = context.keyboard().check();
   return !key || *key != platform::Key::typed(platform::keys::escape);
+}
+
+void send(ProgramContext& context, std::string_view bytes) {
+  context.platform.printer.write(bytes, [&context] { return keepsWaitingForPrinter(context); });
 }
 
 // After a failure the job is of no use, but the sink must let go of it; a second failure
@@ -29,17 +33,15 @@ void closeQuietly(ProgramContext& context) {
 
 }  // namespace
 
-void printText(ProgramContext& context, std::string_view text) {
-  context.platform.printer.write(text);
-}
+void printText(ProgramContext& context, std::string_view text) { send(context, text); }
 
 void printLine(ProgramContext& context, std::string_view text) {
   std::string line(text);
   line += printedLineEnd;
-  context.platform.printer.write(line);
+  send(context, line);
 }
 
-void printFormFeed(ProgramContext& context) { context.platform.printer.write(printedFormFeed); }
+void printFormFeed(ProgramContext& context) { send(context, printedFormFeed); }
 
 void setUpPrinter(ProgramContext& context, const PrinterSetUp& setUp) {
   const PrinterCodes& codes = context.state.printerCodes;

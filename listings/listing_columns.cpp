@@ -12,7 +12,7 @@ namespace qdn::listings {
 
 namespace {
 
-Number numberOf(std::string_view text) { return static_cast<Number>(textToNumber(text)); }
+Number numberOf(std::string_view text) { return toNumber(textToNumber(text)); }
 
 // The first 19 characters of part 1, then parts 2 and 3, each after a "/", in an array just as
 // wide.
@@ -42,6 +42,10 @@ class RepairNoteText {
 
 }  // namespace
 
+EditMask columnMask(const ListingColumn& column) {
+  return EditMask(column.mask, EditMask::Overflow::keepWidth);
+}
+
 void appendColumnText(std::string& line, const ListingColumn& column, const EditMask& mask,
                       const InventoryRecord& unit, const HandOverState& state, double todayNumber) {
   const ColumnValue& value = column.value;
@@ -63,15 +67,14 @@ void appendColumnText(std::string& line, const ListingColumn& column, const Edit
     case ValueKind::repairNote:
       return mask.appendTo(line, RepairNoteText(unit, value.note).text());
     case ValueKind::days:
-      return mask.appendTo(
-          line, static_cast<Number>(unitDays(state, todayNumber, unit.view(value.field))));
+      return mask.appendTo(line, toNumber(unitDays(state, todayNumber, unit.view(value.field))));
   }
 }
 
 std::string columnText(const ListingColumn& column, const InventoryRecord& unit,
                        const HandOverState& state, double todayNumber) {
   std::string text;
-  appendColumnText(text, column, EditMask(column.mask), unit, state, todayNumber);
+  appendColumnText(text, column, columnMask(column), unit, state, todayNumber);
   return text;
 }
 

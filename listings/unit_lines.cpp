@@ -8,7 +8,7 @@ UnitLines::UnitLines(const ProgramContext& context, const ListingProgram& progra
   for (int k = 1; k <= columnCount; ++k) {
     if (!isSelected(program, k)) continue;
     const ListingColumn& column = program.columns[static_cast<std::size_t>(k - 1)];
-    columns_.push_back({&column, EditMask(column.mask)});
+    columns_.push_back({&column, columnMask(column)});
   }
 }
 

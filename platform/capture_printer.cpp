@@ -22,10 +22,12 @@ void CapturePrinter::send(std::string_view bytes) {
   if (!std::exchange(inJob_, true)) jobPapers_.push_back(paper());
   std::string_view kept = bytes;
   bool failing = failureKind_ >= 0 && bytes.size() > failAt_;
-  if (failing) kept = bytes.substr(0, failAt_);
-  else if (failureKind_ >= 0) failAt_ -= bytes.size();
+  if (failing)
+    kept = bytes.substr(0, failAt_);
+  else if (failureKind_ >= 0)
+    failAt_ -= bytes.size();
   bytes_.append(kept);
-  if (next_ != nullptr) next_->write(kept);
+  if (next_ != nullptr) next_->write(kept, [this] { return keepWaiting(); });
   if (failing) {
     auto failure = static_cast<Failure>(std::exchange(failureKind_, -1));
     throw PlatformError(failure, {}, deviceName());

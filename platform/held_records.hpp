@@ -12,7 +12,7 @@
 namespace qdn::platform {
 
 // Every byte of record n (1-based) is in the file. False below 1 and for a short last
-// record, which recordCount still counts. Throws PlatformError.
+// record. Throws PlatformError.
 bool holdsRecord(const RecordFile& file, int n);
 
 // The bytes at offset inside record n, nothing else touched, and only when the file holds the

@@ -1,9 +1,11 @@
 // The decoder is a small state machine over the bytes; the keys of complete escape sequences come
-// from two tables, one by the number of "ESC [ n ~", one by the final letter. Modified keys get
+// from the terminal's declared sequences, else from two tables, one by the number of
+// "ESC [ n ~", one by the final letter. Modified keys get
 // the PC's codes, which rank Alt over Ctrl over Shift as the PC keyboard does.
 #include "platform/key_decoder.hpp"
 
 #include <array>
+#include <utility>
 
 #include "platform/cp437.hpp"
 
@@ -151,7 +153,16 @@ std::optional<Key> typedCharacter(char32_t codePoint, int length) {
   return Key::typed(*code);
 }
 
+bool readableForm(std::string_view sequence) {
+  return sequence.size() >= 3 && sequence[0] == esc && (sequence[1] == '[' || sequence[1] == 'O');
+}
+
 }  // namespace
+
+KeyDecoder::KeyDecoder(std::vector<DeclaredKey> declared) {
+  for (DeclaredKey& key : declared)
+    if (readableForm(key.sequence)) declared_.push_back(std::move(key));
+}
 
 void KeyDecoder::feed(std::uint8_t byte) {
   switch (state_) {
@@ -229,6 +240,8 @@ void KeyDecoder::inControlSequence(std::uint8_t byte) {
     else tooLong_ = true;
   } else if (byte >= 0x40 && byte <= 0x7E) {
     if (tooLong_) finish(std::nullopt);
+    else if (auto key = declaredKey(byte))
+      finish(key);
     else if (state_ == State::csi) finish(controlSequenceKey(parameters_, byte));
     else finish(singleShiftKey(parameters_, byte));
   } else {
@@ -238,6 +251,8 @@ void KeyDecoder::inControlSequence(std::uint8_t byte) {
 
 // The Linux console's F1..F5: ESC [ [ A .. ESC [ [ E.
 void KeyDecoder::inLinuxFunction(std::uint8_t byte) {
+  if (byte >= 0x40 && byte <= 0x7E)
+    if (auto key = declaredKey(byte)) return finish(key);
   if (byte >= 'A' && byte <= 'E') finish(Key::function(byte - 'A' + 1));
   else if (byte >= 0x40 && byte <= 0x7E) finish(std::nullopt);
   else abandonAndRestart(byte);
@@ -270,6 +285,17 @@ void KeyDecoder::finish(std::optional<Key> key) {
   state_ = State::ground;
   parameters_.clear();
   tooLong_ = false;
+}
+
+std::optional<Key> KeyDecoder::declaredKey(std::uint8_t final) const {
+  if (declared_.empty()) return std::nullopt;
+  std::string sequence(1, static_cast<char>(esc));
+  sequence += state_ == State::ss3 ? "O" : state_ == State::linuxFunction ? "[[" : "[";
+  sequence += parameters_;
+  sequence += static_cast<char>(final);
+  for (const DeclaredKey& key : declared_)
+    if (key.sequence == sequence) return key.key;
+  return std::nullopt;
 }
 
 void KeyDecoder::abandonAndRestart(std::uint8_t byte) {

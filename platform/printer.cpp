@@ -7,6 +7,25 @@
 
 namespace qdn::platform {
 
+namespace {
+
+// The caller's look at the keyboard, for one call and forgotten after it however it ends.
+class AskedMeanwhile {
+ public:
+  AskedMeanwhile(const std::function<bool()>*& hook, const std::function<bool()>& keepWaiting)
+      : hook_(hook) {
+    hook_ = &keepWaiting;
+  }
+  ~AskedMeanwhile() { hook_ = nullptr; }
+  AskedMeanwhile(const AskedMeanwhile&) = delete;
+  AskedMeanwhile& operator=(const AskedMeanwhile&) = delete;
+
+ private:
+  const std::function<bool()>*& hook_;
+};
+
+}  // namespace
+
 // The port counted the bytes since the last CR or LF; a byte that would pass the width went to
 // a new line first. Control bytes count like any other, as they did there. A run of bytes that
 // ends before the width is passed on as it is, so a report's lines cost no copying.
@@ -46,17 +65,18 @@ void Printer::write(std::string_view bytes) {
   column_ = static_cast<int>(column);
 }
 
+void Printer::write(std::string_view bytes, const std::function<bool()>& keepWaiting) {
+  AskedMeanwhile asked(keepWaiting_, keepWaiting);
+  write(bytes);
+}
+
 void Printer::endJob() {
   column_ = 0;
   finishJob();
 }
 
 void Printer::endJob(const std::function<bool()>& keepWaiting) {
-  struct Forget {
-    const std::function<bool()>*& hook;
-    ~Forget() { hook = nullptr; }
-  } forget{keepWaiting_};
-  keepWaiting_ = &keepWaiting;
+  AskedMeanwhile asked(keepWaiting_, keepWaiting);
   endJob();
 }
 

@@ -25,6 +25,10 @@ class Printer {
   virtual ~Printer() = default;
 
   void write(std::string_view bytes);
+  // The same, for a caller that looks at the keyboard meanwhile: a sink that has to wait for
+  // room (a spool command that takes nothing) asks keepWaiting as endJob's wait does, and gives
+  // the job up as a timeout when it answers false.
+  void write(std::string_view bytes, const std::function<bool()>& keepWaiting);
   // 0 turns the automatic line break off.
   void setLineWidth(int width) { lineWidth_ = width; }
   int lineWidth() const { return lineWidth_; }
@@ -48,7 +52,7 @@ class Printer {
  protected:
   virtual void send(std::string_view bytes) = 0;
   virtual void finishJob() = 0;
-  // The answer of endJob's caller; true when it asked nothing, and outside endJob.
+  // The answer of the caller of write or endJob; true when it asked nothing, and outside them.
   bool keepWaiting() const { return keepWaiting_ == nullptr || (*keepWaiting_)(); }
 
  private:
@@ -56,7 +60,7 @@ class Printer {
   int column_ = 0;
   Paper paper_;
   std::function<void(std::string_view)> tap_;
-  const std::function<bool()>* keepWaiting_ = nullptr;  // set only during endJob
+  const std::function<bool()>* keepWaiting_ = nullptr;  // set only during write or endJob
 };
 
 // Appends every job to a file (created when missing).

@@ -196,9 +196,11 @@ off_t RecordFile::fileLength() const {
   return status.st_size;
 }
 
+// Rounded down: a short last record (a write cut off by a crash) is no record that a walk
+// over the file shows or changes; reading it by its number still gives what is there.
 int RecordFile::recordCount() const {
   off_t length = recordLength_ > 0 ? recordLength_ : 1;
-  return static_cast<int>((fileLength() + length - 1) / length);
+  return static_cast<int>(fileLength() / length);
 }
 
 }  // namespace qdn::platform

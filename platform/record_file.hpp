@@ -54,7 +54,7 @@ class RecordFile {
   // updates, such as a counter, must be read afresh each time.
   void setReadAhead(int records);
 
-  // Whole records in the file (a trailing partial record counts as one).
+  // Whole records in the file (a short last record is not counted).
   int recordCount() const;
 
   int recordLength() const { return recordLength_; }

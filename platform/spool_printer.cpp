@@ -5,8 +5,8 @@
 //
 // No wait for the command is endless: a write, the command's reading of what is left in the
 // pipe and its end each get the sink's patience, renewed whenever the command takes bytes. Past
-// it, or when the caller of endJob gives up, the command is stopped: it runs in a process group
-// of its own, so TERM (and KILL after a grace) reach whatever it started too.
+// it, or when the caller of write or endJob gives up, the command is stopped: it runs in a
+// process group of its own, so TERM (and KILL after a grace) reach whatever it started too.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -23,7 +23,6 @@
 #include "platform/child_start.hpp"
 #include "platform/platform_error.hpp"
 #include "platform/printer.hpp"
-#include "platform/write_all.hpp"
 
 namespace qdn::platform {
 
@@ -38,9 +37,7 @@ constexpr std::chrono::milliseconds longestStep{10};
 
 struct WaitSteps {
   std::chrono::milliseconds next = firstStep;
-  std::chrono::milliseconds take() {
-    return std::exchange(next, std::min(next * 2, longestStep));
-  }
+  std::chrono::milliseconds take() { return std::exchange(next, std::min(next * 2, longestStep)); }
 };
 
 // A write into a pipe whose reader is gone raises SIGPIPE, which would end the program. The
@@ -108,9 +105,12 @@ class SpoolPrinter : public Printer {
   void send(std::string_view bytes) override {
     if (child_ < 0) start();
     int error = 0;
-    {
+    try {
       SigpipeHeld held;
-      error = writeAll(pipe_, bytes, limits_.patience);
+      error = writeToCommand(bytes);
+    } catch (...) {  // the caller's look at the keyboard threw: as at the end of a job
+      stop();
+      throw;
     }
     if (error == 0) return;
     if (error == ETIMEDOUT) fail(stop(), error);  // it takes nothing: give the job up
@@ -130,11 +130,12 @@ class SpoolPrinter : public Printer {
 
  private:
   void start();
+  int writeToCommand(std::string_view bytes);
   std::optional<Failure> endOfJob();
   std::optional<Failure> drainAndEnd();
   std::optional<int> ended();
   bool hasEnded() const;
-  bool waitAStep(Clock::time_point deadline, WaitSteps& steps);
+  bool waitAStep(Clock::time_point deadline, WaitSteps& steps, int roomIn = -1);
   std::optional<int> awaitEnd(Clock::time_point deadline);
   Failure stop();
   void closePipe() {
@@ -147,9 +148,9 @@ class SpoolPrinter : public Printer {
 
   std::string command_;
   SpoolLimits limits_;
-  Clock::time_point askFrom_{};  // when the end of this job may first ask the caller
-  pid_t child_ = -1;  // also the command's process group
-  int pipe_ = -1;     // the write end, open from the job's first byte until the command's end
+  Clock::time_point askFrom_{};  // when the wait under way may first ask the caller
+  pid_t child_ = -1;             // also the command's process group
+  int pipe_ = -1;  // the write end, open from the job's first byte until the command's end
 };
 
 // The command leads a process group of its own, which is how it is stopped with everything it
@@ -170,6 +171,31 @@ void SpoolPrinter::start() {
     fail(Failure::deviceUnavailable, error);
   }
   pipe_ = ends[1];
+}
+
+// Every byte into the pipe, waiting in steps while it is full: 0, the errno of a failed write,
+// or ETIMEDOUT when the command took nothing for the patience or the caller gave up. A write
+// that has to wait long enough to be seen asks the caller between steps, as the end of the job
+// does, so Esc ends a job the command does not take without waiting out the patience.
+int SpoolPrinter::writeToCommand(std::string_view bytes) {
+  auto deadline = Clock::now() + limits_.patience;
+  askFrom_ = Clock::now() + limits_.unnoticed;
+  WaitSteps steps;
+  while (!bytes.empty()) {
+    ssize_t put = ::write(pipe_, bytes.data(), bytes.size());
+    if (put > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(put));
+      deadline = Clock::now() + limits_.patience;
+      askFrom_ = Clock::now() + limits_.unnoticed;
+      steps = {};
+      continue;
+    }
+    if (put == 0) return EIO;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return errno;
+    if (!waitAStep(deadline, steps, pipe_)) return ETIMEDOUT;
+  }
+  return 0;
 }
 
 // The end of a job, with the command stopped if the caller's look at the keyboard throws: a
@@ -221,12 +247,15 @@ std::optional<int> SpoolPrinter::ended() {
   return result < 0 ? -1 : status;  // an end we cannot see is no proof the job got through
 }
 
-// One step of a wait: false once the deadline has passed or the caller gives up. The caller
-// is asked only once the end of the job has taken long enough to be seen.
-bool SpoolPrinter::waitAStep(Clock::time_point deadline, WaitSteps& steps) {
+// One step of a wait, cut short when roomIn (a descriptor, if given) may take bytes: false once
+// the deadline has passed or the caller gives up. The caller is asked only once the wait has
+// taken long enough to be seen.
+bool SpoolPrinter::waitAStep(Clock::time_point deadline, WaitSteps& steps, int roomIn) {
   auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
   if (left.count() <= 0) return false;
-  nap(std::min(left, steps.take()));
+  auto length = std::min(left, steps.take());
+  pollfd room{roomIn, POLLOUT, 0};
+  ::poll(&room, roomIn >= 0 ? 1 : 0, static_cast<int>(length.count()));
   return Clock::now() < askFrom_ || keepWaiting();
 }
 
@@ -243,8 +272,8 @@ std::optional<int> SpoolPrinter::awaitEnd(Clock::time_point deadline) {
 bool SpoolPrinter::hasEnded() const {
   siginfo_t info{};
   int result;
-  while ((result = ::waitid(P_PID, static_cast<id_t>(child_), &info,
-                            WEXITED | WNOHANG | WNOWAIT)) < 0 &&
+  while ((result = ::waitid(P_PID, static_cast<id_t>(child_), &info, WEXITED | WNOHANG | WNOWAIT)) <
+             0 &&
          errno == EINTR) {
   }
   return result < 0 || info.si_pid != 0;

@@ -58,10 +58,19 @@ std::string termName() {
   return std::string("\"") + (term ? term : "") + "\"";
 }
 
+bool hasCapability(const char* name) {
+  const char* code = tigetstr(name);
+  return code != nullptr && code != reinterpret_cast<char*>(-1) && *code != '\0';
+}
+
 // A terminal that only writes line after line (TERM=dumb) would show the last row of a form.
-bool addressesCursor() {
-  const char* move = tigetstr("cup");
-  return move != nullptr && move != reinterpret_cast<char*>(-1);
+bool addressesCursor() { return hasCapability("cup"); }
+
+bool hasAlternateScreen() { return hasCapability("smcup"); }
+
+// The terminal's clear (and home) after endwin, with the padding it asks for.
+void clearAfterLeaving() {
+  if (hasCapability("clear")) putp(tigetstr("clear"));
 }
 
 // xterm sends Alt-keys as ESC + key only with metaSendsEscape on.
@@ -140,11 +149,15 @@ void TerminalConsole::openScreen() {
   active_ = true;
 }
 
+// A terminal without an alternate screen (linux, vt100) keeps what the program showed last
+// after endwin, whichever way the program ended: the terminal's own clear wipes it and puts
+// the shell's prompt at the top. A terminal with one goes back to the shell's screen as it was.
 TerminalConsole::~TerminalConsole() {
   if (active_) {
     curs_set(1);
     endwin();
     if (metaSendsEscape_) writeToTerminal(metaSendsEscapeOff);
+    if (!hasAlternateScreen()) clearAfterLeaving();
   }
   delscreen(screen_);
   stopWatchingResizes();

@@ -13,6 +13,55 @@
 
 namespace qdn::platform {
 
+namespace {
+
+struct Capability {
+  const char* name;
+  Key key;
+};
+
+// The keys the programs use, by their terminfo names. kf0 is F10 where a terminal has one.
+constexpr Capability keyCapabilities[] = {
+    {"kf1", Key::function(1)},
+    {"kf2", Key::function(2)},
+    {"kf3", Key::function(3)},
+    {"kf4", Key::function(4)},
+    {"kf5", Key::function(5)},
+    {"kf6", Key::function(6)},
+    {"kf7", Key::function(7)},
+    {"kf8", Key::function(8)},
+    {"kf9", Key::function(9)},
+    {"kf10", Key::function(10)},
+    {"kf0", Key::function(10)},
+    {"kf11", Key::extendedKey(133)},
+    {"kf12", Key::extendedKey(134)},
+    {"kcuu1", Key::extendedKey(72)},
+    {"kcud1", Key::extendedKey(80)},
+    {"kcub1", Key::extendedKey(Key::leftCode)},
+    {"kcuf1", Key::extendedKey(Key::rightCode)},
+    {"khome", Key::extendedKey(71)},
+    {"kend", Key::extendedKey(79)},
+    {"kpp", Key::extendedKey(73)},
+    {"knp", Key::extendedKey(81)},
+    {"kich1", Key::extendedKey(82)},
+    {"kdch1", Key::extendedKey(83)},
+};
+
+}  // namespace
+
+std::vector<DeclaredKey> terminalDeclaredKeys() {
+  std::vector<DeclaredKey> declared;
+  for (const Capability& capability : keyCapabilities) {
+    const char* sequence = tigetstr(capability.name);
+    if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) continue;
+    declared.push_back({sequence, capability.key});
+  }
+  return declared;
+}
+
+TerminalKeyboard::TerminalKeyboard(TerminalConsole& console)
+    : console_(console), decoder_(terminalDeclaredKeys()) {}
+
 std::optional<Key> TerminalKeyboard::pollTyped() { return take(pollWaitMs); }
 
 std::optional<Key> TerminalKeyboard::checkTyped() {

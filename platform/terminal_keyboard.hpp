@@ -5,12 +5,17 @@
 #pragma once
 
 #include <chrono>
+#include <vector>
 
 #include "platform/key_decoder.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/terminal_console.hpp"
 
 namespace qdn::platform {
+
+// The key sequences the description of the terminal in use declares (once ncurses has set the
+// terminal up): function, cursor and editing keys.
+std::vector<DeclaredKey> terminalDeclaredKeys();
 
 class TerminalKeyboard : public Keyboard {
  public:
@@ -19,7 +24,8 @@ class TerminalKeyboard : public Keyboard {
   // How often a check without waiting looks at the terminal (and shows the screen's progress).
   static constexpr std::chrono::milliseconds checkInterval{10};
 
-  explicit TerminalKeyboard(TerminalConsole& console) : console_(console) {}
+  // After the console: the sequences of the terminal's description are read from it.
+  explicit TerminalKeyboard(TerminalConsole& console);
 
  protected:
   std::optional<Key> pollTyped() override;

@@ -62,7 +62,7 @@ int highestUnitNumber(const KeysFile& keys, InventoryKind kind) {
 }
 
 double unitDays(const HandOverState& state, double todayNumber, std::string_view dateField) {
-  if (trimRight(dateField).size() != 10) return 0;
+  if (trimRight(dateField).size() != 10 || !hasFourDigitYear(dateField)) return 0;
   return todayNumber - dayNumberOf(state, dateField);
 }
 

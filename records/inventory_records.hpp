@@ -203,7 +203,7 @@ int itemNumberToRecord(InventoryKind kind, int itemNumber);
 int highestUnitNumber(const KeysFile& keys, InventoryKind kind);
 
 // Days from the date to today when the date, trailing blanks removed, is exactly 10
-// characters long; otherwise 0.
+// characters long and its year one of four digits (0 to 9999); otherwise 0.
 double unitDays(const HandOverState& state, double todayNumber, std::string_view dateField);
 
 class InventoryFile {

@@ -38,7 +38,7 @@ Number invoiceTotal(const InvoiceRecord& invoice) {
   double total = invoice.number(invoice.membershipFee) + invoice.number(invoice.rentalTotal) +
                  invoice.number(invoice.salesTotal) + invoice.number(invoice.chargesTotal) +
                  invoice.number(invoice.salesTax);
-  return static_cast<Number>(total);
+  return toNumber(total);
 }
 
 PaymentMethod paymentMethodOf(const InvoiceRecord& invoice) {

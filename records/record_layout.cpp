@@ -2,8 +2,6 @@
 // written as numberText and read with the text-to-number rule.
 #include "records/record_layout.hpp"
 
-#include <cmath>
-
 #include "frame/error.hpp"
 
 namespace qdn {
@@ -19,14 +17,6 @@ std::optional<Period> periodOfLetter(char letter) {
     default:
       return std::nullopt;
   }
-}
-
-int wholeNumberWithin(double value, int low, int high) {
-  if (std::isnan(value)) return low;
-  double whole = std::floor(value);
-  if (whole <= low) return low;
-  if (whole >= high) return high;
-  return static_cast<int>(whole);
 }
 
 namespace detail {

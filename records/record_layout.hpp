@@ -112,11 +112,6 @@ constexpr bool isTiledLayout() {
   return tilesExactly(Layout::table, Layout::length);
 }
 
-// The whole part of a number read from a record, held within low..high: a count or a record
-// number taken from a file can then neither overflow an int nor index past a table, whatever
-// the file held (1E30, -5, letters).
-int wholeNumberWithin(double value, int low, int high);
-
 namespace detail {
 std::string padded(std::string_view bytes, int length);
 std::string_view fieldView(const std::string& bytes, const FieldSpec& field);

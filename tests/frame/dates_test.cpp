@@ -10,6 +10,8 @@
 #include <limits>
 #include <string>
 
+#include "frame/numbers.hpp"
+
 namespace qdn {
 namespace {
 
@@ -68,6 +70,30 @@ TEST_F(Dates, ShouldSplitMonthDayAndYearByPosition) {
     EXPECT_EQ(date.dateMonth, c.month) << c.text;
     EXPECT_EQ(date.dateDay, c.day) << c.text;
     EXPECT_EQ(date.dateYear, c.year) << c.text;
+  }
+}
+
+// A year no calendar of four digits holds (a damaged field) is refused: it reads as year 0, the
+// blank date's, so no count built on it leaves the range of the others.
+TEST_F(Dates, ShouldRefuseYearsOutsideFourDigits) {
+  struct Case {
+    std::string text;
+    bool fourDigits;
+  };
+  const Case cases[] = {
+      {"06-15-0000", true},  {"06-15-9999", true},  {"06-15-1990", true},  {"06-15-    ", true},
+      {"06-15-9E99", false}, {"06-15-1E30", false}, {"06-15--999", false}, {"06-15-1E04", false},
+      {"06-15--1E9", false}, {"06-15-  -1", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(hasFourDigitYear(c.text), c.fourDigits) << c.text;
+    splitDateText(date, c.text);
+    Number read = date.dateYear;
+    EXPECT_EQ(read, c.fourDigits ? static_cast<Number>(textToNumber(c.text.substr(6))) : 0)
+        << c.text;
+    double number = dayNumberOf(state, c.text);
+    EXPECT_GE(number, dayNumberOf(state, "01-01-0000")) << c.text;
+    EXPECT_LE(number, dayNumberOf(state, "12-31-9999")) << c.text;
   }
 }
 

@@ -1,9 +1,12 @@
+#include "frame/edit_mask.hpp"
+
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "frame/edit_mask.hpp"
 #include "frame/error.hpp"
 
 namespace qdn {
@@ -152,6 +155,54 @@ TEST(EditMask, OverflowWritesTheRoundedNumberWhole) {
       {"#####,.##", {1000000}, "%1,000,000.00"},
       {"## ##", {123, 4}, "%123  4"},
   });
+}
+
+// No number at all has no digits to write: the field is the mark over its whole width, so what
+// follows it stays in its column.
+TEST(EditMask, AValueThatIsNoNumberMarksTheWholeField) {
+  constexpr double infinity = std::numeric_limits<double>::infinity();
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::pair<std::string, std::string> cases[] = {
+      {"##.##|", "%%%%%|"},
+      {"  ####.##|", "  %%%%%%%|"},
+      {"########,.##|", "%%%%%%%%%%%%|"},
+      {"#|", "%|"},
+      {".##|", "%%%|"},
+      {"######,|", "%%%%%%%|"},
+  };
+  for (const auto& [mask, expected] : cases) {
+    for (MaskValue value : {MaskValue(infinity), MaskValue(-infinity), MaskValue(nan),
+                            MaskValue(std::numeric_limits<float>::infinity())})
+      EXPECT_EQ(formatMask(mask, value), expected) << mask;
+  }
+  EXPECT_EQ(formatMask("## ##", {nan, 4}), "%%  4");
+}
+
+// A table's column keeps its width: a number too wide is the mark over the field; what fits is
+// written as ever.
+TEST(EditMask, AMaskThatKeepsItsWidthMarksANumberTooWide) {
+  struct Case {
+    std::string mask;
+    double value;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"  ####.##", 12345.6, "  %%%%%%%"}, {"  ####.##", -999.99, "  -999.99"},
+      {"  ####.##", -1000, "  %%%%%%%"},   {"  ####.##", 9999.995, "  %%%%%%%"},
+      {"  ######,", 999999, "  999,999"},  {"  ######,", 1234567, "  %%%%%%%"},
+      {"#######", -2925227, "%%%%%%%"},    {"#######", 1e38, "%%%%%%%"},
+  };
+  for (const Case& c : cases) {
+    std::string out = "|";
+    EditMask(c.mask, EditMask::Overflow::keepWidth).appendTo(out, MaskValue(c.value));
+    EXPECT_EQ(out, "|" + c.expected) << c.mask << " " << c.value;
+    std::string inFull;
+    EditMask(c.mask).appendTo(inFull, MaskValue(c.value));
+    if (c.expected.find('%') == std::string::npos)
+      EXPECT_EQ(inFull, c.expected);
+    else
+      EXPECT_GT(inFull.size(), c.expected.size()) << c.mask << " " << c.value;
+  }
 }
 
 TEST(EditMask, CommasGroupThousandsAndCountAsAPosition) {

@@ -1,10 +1,12 @@
+#include "frame/field_editor.hpp"
+
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "frame/control_flow.hpp"
-#include "frame/field_editor.hpp"
 #include "support/headless_program.hpp"
 
 namespace qdn {
@@ -238,6 +240,32 @@ TEST(EditField, F2IsEnterOnlyWhileItsActionIs1) {
   ASSERT_EQ(outcome.kind, Outcome::abandoned);
   EXPECT_EQ(outcome.left.key, 2);
   EXPECT_EQ(outcome.left.action, 2);
+}
+
+// An action from a damaged hand-over state still leaves the entry with a whole number in the
+// range of the state's integers, never through an undefined conversion.
+TEST(EditField, AnActionBeyondAnyNumberLeavesWithABoundedOne) {
+  struct Case {
+    Number stored;
+    int action;
+  };
+  const Case cases[] = {
+      {3, 3},
+      {1e30F, 32767},
+      {-1e30F, -32768},
+      {std::numeric_limits<Number>::infinity(), 32767},
+      {std::numeric_limits<Number>::quiet_NaN(), -32768},
+  };
+  for (const Case& c : cases) {
+    Editor editor;
+    editor.field(1, 5);
+    editor.state().functionKeyAction[7] = c.stored;
+    editor.keys().press(Key::function(7));
+    Outcome outcome = editor.run();
+    ASSERT_EQ(outcome.kind, Outcome::abandoned) << c.stored;
+    EXPECT_EQ(outcome.left.key, 7);
+    EXPECT_EQ(outcome.left.action, c.action) << c.stored;
+  }
 }
 
 TEST(EditField, OtherExtendedKeysBeep) {

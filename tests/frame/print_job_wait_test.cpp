@@ -26,7 +26,7 @@ struct StuckSpooler {
   StuckSpooler()
       : printer(platform::makeSpoolPrinter(
             testing::selfReportingCommand(data.file("pids"), "sleep 1000"), {60s, 300ms, 200ms})),
-        backends{headless.console, headless.keyboard, headless.clock,
+        backends{headless.console, headless.keyboard,  headless.clock,
                  *printer,         headless.processes, headless.sound},
         context(backends, testing::defaultState(data.prefix()), traitsOf(ProgramId::misclist)) {}
 
@@ -42,16 +42,19 @@ struct StuckSpooler {
 };
 
 // Esc while the job is handed over, either the only Esc or the second after one that abandoned
-// the report between lines (its form feed is then part of the job).
+// the report between lines (its form feed is then part of the job); or Esc while the report is
+// still printing a job larger than the pipe, which the spooler never takes.
 TEST(PrintJobWait, EscWhileTheSpoolerIsAtTheJobGivesItUpAsATimeout) {
   struct Case {
     const char* name;
     const char* keys;
     bool pollsBetweenLines;
+    int lines;
   };
   const Case cases[] = {
-      {"Esc after the report", "\x1b\r", false},
-      {"Esc, then Esc again while it is handed over", "\x1b\x1b\r", true},
+      {"Esc after the report", "\x1b\r", false, 1},
+      {"Esc, then Esc again while it is handed over", "\x1b\x1b\r", true, 1},
+      {"Esc while a long report waits for the spooler", "\x1b\r", false, 40000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -63,6 +66,7 @@ TEST(PrintJobWait, EscWhileTheSpoolerIsAtTheJobGivesItUpAsATimeout) {
     auto mainMenu = [&](ProgramContext& context) {
       if (++menus == 1) {
         runPrintJob(context, [&] {
+          for (int line = 1; line < c.lines; ++line) printLine(context, std::string(78, 'x'));
           printLine(context, "End of Report.");
           if (c.pollsBetweenLines) pollPrintKeys(context);
         });

@@ -1,8 +1,9 @@
-// Feeds any bytes a terminal might send to the key decoder, with the escape delay running out
-// at places the input chooses, and checks that every key it gives is one a PC keyboard has and
-// that no sequence is left half read at the end.
+// Feeds any bytes a terminal might send to the key decoder (with and without sequences a terminal
+// declares), with the escape delay running out at places the input chooses, and checks that
+// every key it gives is one a PC keyboard has and that no sequence is left half read at the end.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/key_decoder.hpp"
 
@@ -20,10 +21,21 @@ void drain(qdn::platform::KeyDecoder& decoder, std::size_t& keys, std::size_t by
   }
 }
 
+// Sequences a terminal's description may declare: a vt100's, and forms the decoder cannot read.
+std::vector<qdn::platform::DeclaredKey> declaredKeys() {
+  using qdn::platform::Key;
+  return {{"\x1bOt", Key::function(5)},   {"\x1bOl", Key::function(8)},
+          {"\x1bOy", Key::function(10)},  {"\x1b[[A", Key::function(1)},
+          {"\x1b[11~", Key::function(2)}, {"\x01@", Key::function(3)},
+          {"", Key::function(4)}};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  qdn::platform::KeyDecoder decoder;
+  // Odd-sized inputs go to a decoder with declared sequences, the others to one without.
+  qdn::platform::KeyDecoder decoder(size % 2 == 1 ? declaredKeys()
+                                                  : std::vector<qdn::platform::DeclaredKey>{});
   std::size_t keys = 0;
   for (std::size_t i = 0; i < size; ++i) {
     // Byte 0xFF followed by another marks the delay running out, as a pause in the typing.

@@ -2,7 +2,7 @@
 // its length), calling every reading operation on it, and (for some inputs) as the whole of
 // every record file and KEYS.FIL, read through the file classes record by record to past the
 // end. Counts and record numbers taken from the bytes must stay within their bounds; a unit
-// record of either kind also gives the listing's 25 column texts.
+// record of either kind also gives the listing's 25 column texts, each exactly its width.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -48,13 +48,19 @@ void readInventory(const HandOverState& state, double today, const InventoryReco
     require(std::isfinite(unitDays(state, today, unit.view(date))));
   for (int p = 1; p <= 3; ++p) (void)unit.number(unit.dollarsGenerated[p]);
   (void)unit.view(unit.repair[3].part3);
-  // The listing's 25 columns of the unit: each at least its width (a number too wide for its
-  // mask grows the text after a "%").
+  // The listing's 25 columns of the unit: each exactly its width, whatever the bytes (a number
+  // too wide for its column shows the overflow mark over it), through the reused masks of a
+  // printed line as well as on their own.
   const listings::ListingKind& kind =
       unit.kind() == InventoryKind::players ? listings::plyrlistKind : listings::misclistKind;
+  std::string line;
+  std::size_t widths = 0;
   for (const listings::ListingColumn& column : listings::listingColumns(kind)) {
     std::string text = listings::columnText(column, unit, state, today);
-    require(text.size() >= static_cast<std::size_t>(column.width));
+    require(text.size() == static_cast<std::size_t>(column.width));
+    listings::appendColumnText(line, column, listings::columnMask(column), unit, state, today);
+    widths += static_cast<std::size_t>(column.width);
+    require(line.size() == widths && line.ends_with(text));
   }
   (void)listings::statusCriterion(unit.view(unit.status)[0]);
 }

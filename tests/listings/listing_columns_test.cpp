@@ -1,13 +1,14 @@
 // The 25 columns of both kinds: what a unit record prints in each (width, mask, the blanks of a
 // zero price, the option lookups, the repair notes, the days since a date), the status classes,
 // and the heading lines. The widths of headings and masks are checked when the table compiles.
+#include "listings/listing_columns.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "listing_scenario.hpp"
-#include "listings/listing_columns.hpp"
 
 namespace qdn::listings {
 namespace {
@@ -58,9 +59,12 @@ const std::vector<ColumnCase> columnCases = {
     {10, {{F::retailPrice, "0"}}, std::string(9, ' ')},
     {10, {{F::retailPrice, ""}}, std::string(9, ' ')},
     {11, {{F::salePrice, "99"}}, "    99.00"},
-    {12, {{F::purchasePrice, "1E30"}}, "  %1000000000000000000000000000000.00"},
+    {12, {{F::purchasePrice, "1E30"}}, "  %%%%%%%"},  // too wide: the mark keeps the width
+    {12, {{F::purchasePrice, "-999.99"}}, "  -999.99"},
+    {12, {{F::purchasePrice, "-9999.9"}}, "  %%%%%%%"},
     {13, {{F::lowerLimitPrice, "-"}}, std::string(9, ' ')},
-    {13, {{F::lowerLimitPrice, "12345.6"}}, "  %12345.60"},
+    {13, {{F::lowerLimitPrice, "12345.6"}}, "  %%%%%%%"},
+    {13, {{F::lowerLimitPrice, "9999.99"}}, "  9999.99"},
     {14, {{F::depreciationMethod, "2"}}, "  FIXED AMOUNT "},
     {14, {{F::depreciationMethod, "X"}}, std::string(15, ' ')},  // entry 0 of list 8 is blank
     {15, {{F::purchaseLocation, ""}}, "  NONE ASSIGNED"},
@@ -74,10 +78,15 @@ const std::vector<ColumnCase> columnCases = {
     {17, {{F::purchaseDate, "6-5-1990"}}, "      0"},  // 8 characters: no day count
     {17, {{F::purchaseDate, ""}}, "      0"},
     {17, {{F::purchaseDate, "06-15-1991"}}, "   -365"},
+    {17, {{F::purchaseDate, "06-15-9999"}}, "%%%%%%%"},  // -2,925,227 days: a sign too many
+    {17, {{F::purchaseDate, "06-15-0000"}}, " 726832"},
+    {17, {{F::purchaseDate, "06-15-9E30"}}, "      0"},  // no year of four digits: no count
+    {17, {{F::purchaseDate, "06-15--999"}}, "      0"},
     {18, {{F::lastRentDate, "06-14-1990"}}, "  06-14-1990"},
     {19, {{F::lastRentDate, "06-14-1990"}}, "      1"},
     {19, {{F::lastRentDate, "6-14-90"}}, "      0"},
     {20, {{F::timesRented[1], "999"}}, "      999"},
+    {20, {{F::timesRented[1], "9E9"}}, "  %%%%%%%"},
     {21, {{F::timesRented[2], ""}}, "        0"},
     {22, {{F::timesRented[3], "7"}}, "        7"},
     {23, {{F::dollarsGenerated[1], ""}}, "     0.00"},  // a zero amount is printed
@@ -100,15 +109,16 @@ TEST(ListingColumns, EachColumnPrintsItsFieldThroughItsMask) {
   }
 }
 
-// Garbage the fields can hold comes out through the masks, each a column's width or, for a
-// number too wide, a longer text after "%"; no column ever throws.
+// Garbage the fields can hold comes out through the masks, each exactly a column's width (a
+// number too wide shows the overflow mark over its field); no column ever throws.
 TEST(ListingColumns, GarbageInEveryFieldPrintsThroughTheMasks) {
   testing::ListingScenario scenario(misclistKind);
   scenario.start();
   const HandOverState& state = scenario.context.state;
   for (const ListingKind* kind : listingKinds) {
-    for (std::string garbage : {"99-99-9999", "ABCDEFGHIJ", "-", "1E30", "\xff\x01\x7f",
-                                "12-31-1849", "..........", "-1E30"}) {
+    for (std::string garbage :
+         {"99-99-9999", "ABCDEFGHIJ", "-", "1E30", "\xff\x01\x7f", "12-31-1849", "..........",
+          "-1E30", "01-01-9E99", "01-01--1E9", "9999999999", "-999999999", "1E-30"}) {
       InventoryRecord unit(kind->inventory, std::string(320, garbage[0]));
       for (const UnitField& f : {F::purchaseDate, F::lastRentDate, F::retailPrice,
                                  F::timesRented[1], F::dollarsGenerated[3], F::purchaseLocation})
@@ -117,10 +127,8 @@ TEST(ListingColumns, GarbageInEveryFieldPrintsThroughTheMasks) {
         std::string text;
         EXPECT_NO_THROW(text = columnText(column, unit, state, scenario.context.todayNumber))
             << garbage;
-        EXPECT_GE(text.size(), static_cast<std::size_t>(column.width)) << garbage;
-        if (text.size() > static_cast<std::size_t>(column.width)) {
-          EXPECT_NE(text.find('%'), std::string::npos) << garbage << " |" << text << "|";
-        }
+        EXPECT_EQ(text.size(), static_cast<std::size_t>(column.width))
+            << garbage << " |" << text << "|";
       }
     }
   }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -417,6 +418,26 @@ TEST(PrintListing, OnlyTheUnitsTheFileHolds) {
       EXPECT_EQ(std::filesystem::file_size(scenario.data.file(scenario.unitFileName())), length)
           << c.name;
     }
+  }
+}
+
+// A unit the file holds only in part (a write cut off) is no unit: the listing stops before it
+// and leaves the file as it is.
+TEST(PrintListing, AUnitTheFileHoldsOnlyInPartIsNotListed) {
+  for (const ListingKind* kind : listingKinds) {
+    ListingScenario scenario(*kind);
+    scenario.addMany(4, [](int) { return " "; });
+    scenario.highestRecordText("10");
+    scenario.start();
+    const std::string path = scenario.data.file(scenario.unitFileName());
+    const auto length = static_cast<std::uintmax_t>(recordLength(kind->inventory));
+    std::filesystem::resize_file(path, 3 * length + length / 2);
+    scenario.select({1});
+    scenario.keys().typeWhenAsked(enter);
+    EXPECT_EQ(scenario.print(), "done");
+    EXPECT_EQ(unitLines(scenario.printed()).size(), 3u) << kind->reportName;
+    EXPECT_EQ(scenario.printed().find("UNIT 4"), std::string::npos) << kind->reportName;
+    EXPECT_EQ(std::filesystem::file_size(path), 3 * length + length / 2);
   }
 }
 

@@ -28,7 +28,7 @@ class HeldRecords : public ::testing::Test {
 };
 
 TEST_F(HeldRecords, OnlyRecordsWhoseEveryByteIsInTheFile) {
-  EXPECT_EQ(file_.recordCount(), 3);  // the short record is counted, but not held
+  EXPECT_EQ(file_.recordCount(), 2);  // the short record is neither counted nor held
   struct Case {
     int n;
     bool held;

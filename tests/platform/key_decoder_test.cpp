@@ -68,6 +68,58 @@ TEST(KeyDecoder, FunctionKeysInEveryTerminalsForm) {
   });
 }
 
+// A vt100's function keys as its description gives them: F5 to F10 in the keypad's letters.
+const std::vector<DeclaredKey> vt100Keys = {
+    {"\x1bOP", f1},
+    {"\x1bOt", f5},
+    {"\x1bOu", Key::function(6)},
+    {"\x1bOv", Key::function(7)},
+    {"\x1bOl", Key::function(8)},
+    {"\x1bOw", Key::function(9)},
+    {"\x1bOx", f10},
+    {"\x1bOy", f10},
+};
+
+// Sequences the terminal declares go first; the built-in forms read what it does not declare.
+TEST(KeyDecoder, SequencesTheTerminalDeclaresGoFirst) {
+  struct DeclaredCase {
+    const char* name;
+    std::vector<DeclaredKey> declared;
+    std::string_view bytes;
+    std::vector<Key> keys;
+  };
+  const std::vector<DeclaredKey> none;
+  const DeclaredCase cases[] = {
+      {"vt100 F5", vt100Keys, "\x1bOt", {f5}},
+      {"vt100 F6", vt100Keys, "\x1bOu", {Key::function(6)}},
+      {"vt100 F7", vt100Keys, "\x1bOv", {Key::function(7)}},
+      {"vt100 F8", vt100Keys, "\x1bOl", {Key::function(8)}},
+      {"vt100 F9", vt100Keys, "\x1bOw", {Key::function(9)}},
+      {"vt100 F10", vt100Keys, "\x1bOx", {f10}},
+      {"vt100 F0 is F10", vt100Keys, "\x1bOy", {f10}},
+      {"vt100 F1 then F5", vt100Keys, "\x1bOP\x1bOt", {f1, f5}},
+      {"undeclared, built in", vt100Keys, "\x1b[15~\x1bOr", {f5, Key::typed('2')}},
+      {"modified, built in", vt100Keys, "\x1bO2P", {Key::extendedKey(84)}},
+      {"no description: the keypad", none, "\x1bOt\x1bOl", {Key::typed('4'), Key::typed(',')}},
+      {"declared over built in", {{"\x1b[11~", Key::function(2)}}, "\x1b[11~", {Key::function(2)}},
+      {"the Linux form",
+       {{"\x1b[[A", Key::function(3)}},
+       "\x1b[[A\x1b[[B",
+       {Key::function(3), Key::function(2)}},
+      {"a form it cannot read",
+       {{"\x01@", f1}, {"", f5}},
+       "\x01@",
+       {Key::typed(1), Key::typed('@')}},
+      {"only the whole sequence", {{"\x1b[1;5A", f1}}, "\x1b[1;5B", {Key::extendedKey(145)}},
+  };
+  for (const DeclaredCase& c : cases) {
+    KeyDecoder decoder(c.declared);
+    decoder.feed(c.bytes);
+    decoder.expire();
+    EXPECT_EQ(drain(decoder), c.keys) << c.name << ": " << show(c.bytes);
+  }
+}
+
 TEST(KeyDecoder, ModifiedKeysGetThePcCodesWithAltOverCtrlOverShift) {
   expectKeys({
       {"\x1b[1;2P", {Key::extendedKey(84)}},   // Shift-F1

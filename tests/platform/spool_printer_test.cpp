@@ -11,8 +11,8 @@
 
 #include "platform/platform_error.hpp"
 #include "platform/printer.hpp"
-#include "support/spool_commands.hpp"
 #include "support/printer_failures.hpp"
+#include "support/spool_commands.hpp"
 #include "support/temp_directory.hpp"
 
 namespace qdn::platform {
@@ -26,7 +26,6 @@ using qdn::testing::TempDirectory;
 // Short, so that a command past it costs the test little; long enough for a loaded machine to
 // start a shell well inside it.
 constexpr SpoolLimits shortLimits{500ms, 300ms};
-
 
 class SpoolPrinterTest : public ::testing::Test {
  protected:
@@ -47,9 +46,9 @@ class SpoolPrinterTest : public ::testing::Test {
 // A job that goes through at once never asks the caller: the keys typed ahead are kept.
 TEST_F(SpoolPrinterTest, EachJobIsPipedIntoTheCommandByteForByte) {
   auto printer = spool("cat >> " + quoted("spooled"));
-  printer->write(allByteValues());
-  printer->write("END OF JOB 1\x0c");
   int asked = 0;
+  printer->write(allByteValues(), [&] { return ++asked > 0; });
+  printer->write("END OF JOB 1\x0c");
   printer->endJob([&] { return ++asked > 0; });
   EXPECT_EQ(asked, 0);
   EXPECT_EQ(dir.read("spooled"), allByteValues() + "END OF JOB 1\x0c");
@@ -177,18 +176,62 @@ TEST_F(SpoolPrinterTest, TheCallerGivingUpTheWaitStopsTheCommand) {
   EXPECT_TRUE(testing::allEnded(pids));
 }
 
+// The same look while a job larger than the pipe goes to a command that never reads: the write
+// that waits for room asks, and gives the job up on the answer, long before its patience. A
+// caller that keeps waiting is asked until the patience ends the stalled job.
+TEST_F(SpoolPrinterTest, TheCallerGivingUpAStalledWriteStopsTheCommand) {
+  struct Case {
+    const char* name;
+    SpoolLimits limits;
+    int answersYes;  // the caller's answers before its first no; -1: never no
+  };
+  const Case cases[] = {
+      {"gives up at the third question", {20s, 300ms, 200ms}, 2},
+      {"waits on", {600ms, 300ms, 100ms}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(dir.file("pids"));
+    auto printer = spool(selfReporting("sleep 1000"), c.limits);
+    printer->write("JOB");
+    std::vector<pid_t> pids = commandPids();
+    ASSERT_EQ(pids.size(), 2u);
+    int asked = 0;
+    auto keepWaiting = [&] { return ++asked <= c.answersYes || c.answersYes < 0; };
+    PlatformError error = failureOf([&] {
+      for (int chunk = 0; chunk < 64; ++chunk) printer->write(std::string(65536, 'x'), keepWaiting);
+      printer->endJob(keepWaiting);
+    });
+    EXPECT_EQ(error.failure(), Failure::deviceTimeout);
+    if (c.answersYes >= 0)
+      EXPECT_EQ(asked, c.answersYes + 1);  // none after the no
+    else
+      EXPECT_GT(asked, 0);
+    EXPECT_TRUE(testing::allEnded(pids));
+  }
+}
+
 // A look at the keyboard that throws (the end of a scripted session) still stops the command,
 // and the next job starts a command of its own.
 TEST_F(SpoolPrinterTest, AWaitLeftByAnExceptionStopsTheCommand) {
   struct Interrupted {};
   dir.write("STOP", "");
-  auto printer = spool(selfReporting("test -e " + dir.file("STOP") + " && sleep 1000; cat >> " +
-                                     dir.file("out")),
-                       {20s, 300ms, 200ms});
+  auto printer = spool(
+      selfReporting("test -e " + dir.file("STOP") + " && sleep 1000; cat >> " + dir.file("out")),
+      {20s, 300ms, 200ms});
   printer->write("FIRST");
   std::vector<pid_t> pids = commandPids();
   ASSERT_EQ(pids.size(), 2u);
   EXPECT_THROW(printer->endJob([]() -> bool { throw Interrupted{}; }), Interrupted);
+  EXPECT_TRUE(testing::allEnded(pids));
+
+  // And while a write waits for room in the pipe.
+  std::filesystem::remove(dir.file("pids"));
+  printer->write("FIRST");
+  pids = commandPids();
+  ASSERT_EQ(pids.size(), 2u);
+  EXPECT_THROW(printer->write(std::string(4 << 20, 'x'), []() -> bool { throw Interrupted{}; }),
+               Interrupted);
   EXPECT_TRUE(testing::allEnded(pids));
 
   std::filesystem::remove(dir.file("STOP"));

@@ -221,9 +221,17 @@ TEST(InventoryRecord, UnitDaysCountOnlyFullTenCharacterDates) {
     std::string date;
     double days;
   };
-  const Case cases[] = {
-      {"01-05-1990", 55}, {"03-01-1990", 0}, {"03-02-1990", -1}, {"1-5-1990  ", 0}, {"1-5-1990", 0},
-      {"          ", 0},  {"", 0},           {"02-28-1989", 366}};
+  const Case cases[] = {{"01-05-1990", 55},
+                        {"03-01-1990", 0},
+                        {"03-02-1990", -1},
+                        {"1-5-1990  ", 0},
+                        {"1-5-1990", 0},
+                        {"          ", 0},
+                        {"", 0},
+                        {"02-28-1989", 366},
+                        {"03-01-9E99", 0},
+                        {"03-01--999", 0},
+                        {"03-01-1E30", 0}};
   for (const Case& c : cases) EXPECT_EQ(unitDays(state, today, c.date), c.days) << c.date;
   // Ten characters that are no date still give a number, not a failure.
   EXPECT_TRUE(std::isfinite(unitDays(state, today, "13-45-ABCD")));

@@ -20,15 +20,18 @@ namespace {
 using platform::Key;
 using testing::MenuScenario;
 
-void shelve(const std::string& shelf, std::string_view program, platform::DateTime when,
-            const std::string& station, int pages) {
+// A finished job on the shelf; its stem.
+std::string shelve(const std::string& shelf, std::string_view program, platform::DateTime when,
+                   const std::string& station, int pages) {
   platform::ShelfWriter writer(shelf, program, when);
+  const std::string stem = writer.stem();
   writer.append("BYTES\f");
   platform::ShelfEntry entry;
   entry.station = station;
   entry.pages = pages;
   entry.ended = "finished";
   writer.finish(entry);
+  return stem;
 }
 
 struct ShelfMenu : MenuScenario {
@@ -37,10 +40,11 @@ struct ShelfMenu : MenuScenario {
     state().stationNumber() = "1";
     state().station.printerDestination = "command:lp -d FRONT -o raw";
   }
-  // The menu as a program started at 10:30:00 of the headless clock's day comes back to it.
-  std::string cameBack(const char* started, const char* token) {
+  // The menu as a program comes back to it that was started when newestBefore was the newest
+  // job on the shelf ("-": none).
+  std::string cameBack(const char* started, const char* token, const std::string& newestBefore) {
     state().handOverText[startedProgramSlot] = started;
-    state().handOverText[startedAtSlot] = "19900615-103000";
+    state().handOverText[startedAtSlot] = newestBefore;
     state().menuReturnToken() = token;
     return runMenu(MenuStart::returned);
   }
@@ -58,33 +62,43 @@ TEST(MenuAndShelf, ThePrinterIsShownInWords) {
 // Only the jobs of the program that came back, of this station, since it was started.
 TEST(MenuAndShelf, AProgramThatPrintedIsToldByItsReports) {
   ShelfMenu menu;
-  shelve(menu.shelf, "CUSSTATS", {1990, 6, 15, 10, 0, 0}, "1", 7);  // before it was started
+  // Before it was started, one in the second it was started in.
+  shelve(menu.shelf, "CUSSTATS", {1990, 6, 15, 10, 0, 0}, "1", 7);
+  std::string before = shelve(menu.shelf, "CUSSTATS", {1990, 6, 15, 10, 30, 0}, "1", 8);
   shelve(menu.shelf, "CUSSTATS", {1990, 6, 15, 10, 30, 0}, "1", 2);
   shelve(menu.shelf, "CUSSTATS", {1990, 6, 15, 10, 31, 5}, "2", 9);  // another station's
   shelve(menu.shelf, "CUSLABEL", {1990, 6, 15, 10, 31, 9}, "1", 4);  // another program's
   shelve(menu.shelf, "CUSSTATS", {1990, 6, 15, 10, 32, 0}, "1", 3);
-  EXPECT_EQ(menu.cameBack("CUSSTATS", "MTOKF"), "waiting");
+  EXPECT_EQ(menu.cameBack("CUSSTATS", "MTOKF", before), "waiting");
   std::string line = "CUSSTATS printed 2 reports (5 pages) - R to read them ";
   EXPECT_EQ(menu.text(20, 6, static_cast<int>(line.size())), line);
 
   ShelfMenu one;
   shelve(one.shelf, "CUSLABEL", {1990, 6, 15, 10, 35, 0}, "1", 1);
-  EXPECT_EQ(one.cameBack("CUSLABEL", "CUSLABEL"), "waiting");
+  EXPECT_EQ(one.cameBack("CUSLABEL", "CUSLABEL", "-"), "waiting");
   line = "CUSLABEL printed 1 report (1 page) - R to read it ";
   EXPECT_EQ(one.text(20, 6, static_cast<int>(line.size())), line);
 
   ShelfMenu none;
   shelve(none.shelf, "CUSLABEL", {1990, 6, 15, 10, 35, 0}, "1", 1);
-  EXPECT_EQ(none.cameBack("MERCH", "10"), "waiting");
+  EXPECT_EQ(none.cameBack("MERCH", "10", "-"), "waiting");
   EXPECT_EQ(none.text(20, 6, 20), "Returned from MERCH ");
 }
 
-TEST(MenuAndShelf, AProgramStartedNotesTheMoment) {
+TEST(MenuAndShelf, AProgramStartedNotesTheNewestJobOnTheShelf) {
+  ShelfMenu empty;
+  empty.install(empty.prefix() + "cuslabel");
+  empty.keys().type("1");
+  EXPECT_EQ(empty.runMenu(), "started " + empty.prefix() + "CUSLABEL.EXE");
+  EXPECT_EQ(empty.handedOn().handOverText[startedAtSlot], "-");
+
   ShelfMenu menu;
+  shelve(menu.shelf, "CUSSTATS", {1990, 6, 15, 10, 0, 0}, "1", 1);
+  std::string newest = shelve(menu.shelf, "CUSLABEL", {1990, 6, 15, 10, 30, 0}, "2", 1);
   menu.install(menu.prefix() + "cuslabel");
   menu.keys().type("1");
   EXPECT_EQ(menu.runMenu(), "started " + menu.prefix() + "CUSLABEL.EXE");
-  EXPECT_EQ(menu.handedOn().handOverText[startedAtSlot], "19900615-103000");
+  EXPECT_EQ(menu.handedOn().handOverText[startedAtSlot], newest);
 }
 
 // R opens the list, Esc comes back to the menu; keys that are neither the menu's nor the

@@ -1,6 +1,5 @@
 #include "tools/menu/menu_shelf.hpp"
 
-#include <cstdio>
 #include <vector>
 
 #include "frame/printer_words.hpp"
@@ -14,15 +13,24 @@ namespace qdn {
 
 namespace {
 
-std::string stampOf(const platform::DateTime& w) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", w.year % 10000, w.month % 100,
-                w.day % 100, w.hour % 100, w.minute % 100, w.second % 100);
-  return text;
-}
-
 std::string counted(int count, std::string_view one) {
   return std::to_string(count) + " " + std::string(one) + (count == 1 ? "" : "s");
+}
+
+// The shelf newest first; nothing when there is none or it cannot be read.
+std::vector<platform::ShelfEntry> shelfOf(const HandOverState& state) {
+  if (state.station.reportShelf.empty()) return {};
+  try {
+    return platform::readShelf(state.station.reportShelf);
+  } catch (const platform::PlatformError&) {
+    return {};
+  }
+}
+
+// "YYYYMMDD-HHMMSS-NNNN" of a stem: the order of the shelf.
+std::string_view stampOf(std::string_view stem) {
+  constexpr std::size_t length = 20;
+  return stem.size() < length ? stem : stem.substr(stem.size() - length);
 }
 
 }  // namespace
@@ -32,22 +40,18 @@ std::string printerLine(const ProgramContext& context) {
 }
 
 void noteProgramStart(ProgramContext& context) {
-  context.state.handOverText[startedAtSlot] = stampOf(context.platform.clock.now());
+  std::vector<platform::ShelfEntry> entries = shelfOf(context.state);
+  context.state.handOverText[startedAtSlot] = entries.empty() ? "-" : entries.front().stem;
 }
 
 std::string printedLine(ProgramContext& context, std::string_view program) {
   const HandOverState& state = context.state;
-  const std::string& since = state.handOverText[startedAtSlot];
-  if (state.station.reportShelf.empty() || since.empty() || program.empty()) return {};
-  std::vector<platform::ShelfEntry> entries;
-  try {
-    entries = platform::readShelf(state.station.reportShelf);
-  } catch (const platform::PlatformError&) {
-    return {};
-  }
+  const std::string& newestBefore = state.handOverText[startedAtSlot];
+  if (newestBefore.empty() || program.empty()) return {};
   int reports = 0, pages = 0;
-  for (const platform::ShelfEntry& entry : entries) {
-    if (stampOf(entry.when) < since) break;  // newest first: the rest are older
+  for (const platform::ShelfEntry& entry : shelfOf(state)) {
+    // Newest first: from the newest job of the start on, the rest were there before.
+    if (entry.stem == newestBefore || stampOf(entry.stem) < stampOf(newestBefore)) break;
     if (entry.program != program || entry.station != context.state.stationNumber()) continue;
     ++reports;
     pages += entry.pages;

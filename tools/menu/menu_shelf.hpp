@@ -11,13 +11,14 @@
 namespace qdn {
 
 // A slot of handOverText no program gives a role (as the menu's others, menu_screen.hpp): the
-// moment the menu started the program now running, "YYYYMMDD-HHMMSS".
+// newest job on the shelf when the menu started the program now running, by its stem, or "-"
+// when there was none. A time would not do: a job and the next start may share a second.
 inline constexpr int startedAtSlot = 96;
 
 // "Printer: file /srv/store/PRINTER.OUT".
 std::string printerLine(const ProgramContext& context);
 
-// Notes the moment a program is started, for printedLine when it comes back.
+// Notes the shelf as a program is started, for printedLine when it comes back.
 void noteProgramStart(ProgramContext& context);
 
 // The jobs of this program and station on the shelf since it was started: "CUSSTATS printed 2
