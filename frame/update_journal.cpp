@@ -1,0 +1,340 @@
+// Writing, reading and rolling back journals. A rollback takes the journal's locks in the
+// order it lists them, the order its writer took them: every update of a file lists its locks
+// in one order, so a rollback never waits in a circle with a writer.
+#include "frame/update_journal.hpp"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/directory.hpp"
+#include "platform/durable_files.hpp"
+#include "platform/platform_error.hpp"
+#include "platform/record_file.hpp"
+#include "platform/record_lock.hpp"
+
+namespace qdn {
+
+namespace {
+
+using platform::LockedFile;
+
+constexpr std::string_view magic = "QDN-JOURNAL 1\n";
+constexpr std::string_view liveSuffix = ".JNL";
+constexpr std::string_view newSuffix = ".NEW";
+// Far above a journal of a few records; a bigger file is not one of ours.
+constexpr std::size_t journalCap = std::size_t{16} << 20;
+
+std::function<void(std::string_view)>& stepObserver() {
+  static std::function<void(std::string_view)> observer;
+  return observer;
+}
+bool& journalsLeftOut() {
+  static bool leftOut = false;
+  return leftOut;
+}
+
+std::uint64_t fnv1a(std::string_view bytes) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (unsigned char c : bytes) {
+    hash ^= c;
+    hash *= 1099511628211ULL;
+  }
+  return hash;
+}
+
+std::string hex(std::uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
+bool endsWith(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+// Reads the lines of a journal body; every read fails softly, so a damaged body is refused.
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : rest_(bytes) {}
+  bool word(std::string_view expected) {
+    if (rest_.substr(0, expected.size()) != expected) return false;
+    rest_.remove_prefix(expected.size());
+    return true;
+  }
+  template <typename Int>
+  bool number(Int& value) {
+    if (!word(" ")) return false;
+    auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), value);
+    if (error != std::errc() || value < 0) return false;
+    rest_.remove_prefix(static_cast<std::size_t>(end - rest_.data()));
+    return true;
+  }
+  bool bytes(std::size_t count, std::string& into) {
+    if (rest_.size() < count) return false;
+    into.assign(rest_.substr(0, count));
+    rest_.remove_prefix(count);
+    return true;
+  }
+  bool endOfLine() { return word("\n"); }
+  bool atEnd() const { return rest_.empty(); }
+  std::string_view peek(std::size_t n) const { return rest_.substr(0, n); }
+
+ private:
+  std::string_view rest_;
+};
+
+bool readFile(Reader& in, Journal& journal) {
+  JournalFile file;
+  std::size_t pathLength = 0;
+  int grown = 0;
+  if (!in.number(file.recordLength) || file.recordLength < 1 || !in.number(file.oldSize) ||
+      !in.number(grown) || grown > 1 || !in.number(pathLength) || !in.word(" ") ||
+      !in.bytes(pathLength, file.path) || file.path.empty() || !in.endOfLine())
+    return false;
+  file.grown = grown == 1;
+  journal.files.push_back(std::move(file));
+  return true;
+}
+
+bool validFile(const Journal& journal, int file) {
+  return file >= 0 && static_cast<std::size_t>(file) < journal.files.size();
+}
+
+bool readLock(Reader& in, Journal& journal) {
+  JournalLock lock;
+  if (!in.number(lock.file) || !validFile(journal, lock.file) || !in.number(lock.first) ||
+      lock.first < 1 || !in.number(lock.last) || lock.last < lock.first || !in.endOfLine())
+    return false;
+  journal.locks.push_back(lock);
+  return true;
+}
+
+bool readRun(Reader& in, Journal& journal) {
+  JournalRun run;
+  std::size_t length = 0;
+  if (!in.number(run.file) || !validFile(journal, run.file) || !in.number(run.offset) ||
+      !in.number(length) || !in.endOfLine() || !in.bytes(length, run.oldBytes) || !in.endOfLine())
+    return false;
+  journal.runs.push_back(std::move(run));
+  return true;
+}
+
+bool readBody(Reader& in, Journal& journal) {
+  if (!in.word(magic) || !in.word("station ")) return false;
+  std::string_view rest = in.peek(64);
+  std::size_t end = rest.find('\n');
+  if (end == std::string_view::npos || !in.bytes(end, journal.station) || !in.endOfLine())
+    return false;
+  while (!in.atEnd()) {
+    if (in.word("file")) {
+      if (!readFile(in, journal)) return false;
+    } else if (in.word("lock")) {
+      if (!readLock(in, journal)) return false;
+    } else if (in.word("run")) {
+      if (!readRun(in, journal)) return false;
+    } else {
+      return false;
+    }
+  }
+  return !journal.files.empty();
+}
+
+std::string newName() {
+  static std::atomic<unsigned> sequence{0};
+  return platform::processTag() + "-" + std::to_string(++sequence);
+}
+
+struct OpenedFiles {
+  std::vector<platform::RecordFile> files;
+  std::vector<platform::RecordLock> locks;  // let go before the files close
+};
+
+void restoreRuns(const Journal& journal, const std::string& folder, OpenedFiles& opened) {
+  for (const JournalRun& run : journal.runs) {
+    const JournalFile& file = journal.files[static_cast<std::size_t>(run.file)];
+    std::string_view bytes = run.oldBytes;
+    if (file.grown) {
+      // What lay past the old end is cut off below; nothing to put back there.
+      if (run.offset >= file.oldSize) continue;
+      bytes = bytes.substr(0, static_cast<std::size_t>(file.oldSize - run.offset));
+    }
+    journal_testing::step("rollback write " + file.path);
+    opened.files[static_cast<std::size_t>(run.file)].writeBytes(
+        1, static_cast<std::size_t>(run.offset), bytes);
+  }
+  for (std::size_t k = 0; k < journal.files.size(); ++k) {
+    const JournalFile& file = journal.files[k];
+    if (file.grown) {
+      const std::string path = filePathFrom(folder, file.path);
+      if (platform::fileStamp(path).size > file.oldSize) {
+        journal_testing::step("rollback cut " + file.path);
+        platform::cutFileTo(path, static_cast<off_t>(file.oldSize));
+      }
+    }
+    journal_testing::step("rollback sync " + file.path);
+    opened.files[k].sync();
+  }
+}
+
+void rollBack(const Journal& journal, const std::string& folder, const LockedFile& looked) {
+  OpenedFiles opened;
+  for (const JournalFile& file : journal.files)
+    opened.files.emplace_back().open(filePathFrom(folder, file.path), file.recordLength,
+                                     platform::Sharing::denyNone);
+  for (const JournalLock& lock : journal.locks)
+    opened.locks.push_back(platform::RecordLock::lock(
+        opened.files[static_cast<std::size_t>(lock.file)],
+        platform::LockRange::records(lock.first, lock.last), platform::LockMode::exclusive));
+  // Another station may have rolled it back while this one waited for the locks.
+  if (!looked.linked()) return;
+  restoreRuns(journal, folder, opened);
+  journal_testing::step("rollback unlink");
+  platform::removeFileIfPresent(looked.path());
+  platform::syncDirectory(folder);
+}
+
+}  // namespace
+
+std::string encodeJournal(const Journal& journal) {
+  std::string out(magic);
+  out += "station " + journal.station + "\n";
+  for (const JournalFile& file : journal.files)
+    out += "file " + std::to_string(file.recordLength) + " " + std::to_string(file.oldSize) +
+           (file.grown ? " 1 " : " 0 ") + std::to_string(file.path.size()) + " " + file.path + "\n";
+  for (const JournalLock& lock : journal.locks)
+    out += "lock " + std::to_string(lock.file) + " " + std::to_string(lock.first) + " " +
+           std::to_string(lock.last) + "\n";
+  for (const JournalRun& run : journal.runs)
+    out += "run " + std::to_string(run.file) + " " + std::to_string(run.offset) + " " +
+           std::to_string(run.oldBytes.size()) + "\n" + run.oldBytes + "\n";
+  out += "end " + hex(fnv1a(out)) + "\n";
+  return out;
+}
+
+std::optional<Journal> decodeJournal(std::string_view bytes) {
+  constexpr std::size_t trailer = 4 + 16 + 1;  // "end " + checksum + newline
+  if (bytes.size() < trailer || bytes.back() != '\n') return std::nullopt;
+  const std::string_view body = bytes.substr(0, bytes.size() - trailer);
+  if (bytes.substr(body.size(), 4) != "end " ||
+      bytes.substr(body.size() + 4, 16) != hex(fnv1a(body)))
+    return std::nullopt;
+  Journal journal;
+  Reader in(body);
+  if (!readBody(in, journal)) return std::nullopt;
+  return journal;
+}
+
+std::string journalFolderFor(const std::string& filePath) {
+  const std::size_t slash = filePath.rfind('/');
+  return (slash == std::string::npos ? std::string() : filePath.substr(0, slash + 1)) + "JOURNAL/";
+}
+
+std::string journalPathOf(const std::string& folder, const std::string& filePath) {
+  const std::string base = folder.substr(0, folder.size() - std::string_view("JOURNAL/").size());
+  if (filePath.compare(0, base.size(), base) == 0 &&
+      filePath.find('/', base.size()) == std::string::npos)
+    return filePath.substr(base.size());
+  if (!filePath.empty() && filePath.front() == '/') return filePath;
+  char here[4096];
+  if (::getcwd(here, sizeof here) == nullptr) return filePath;
+  return std::string(here) + "/" + filePath;
+}
+
+std::string filePathFrom(const std::string& folder, const std::string& journalPath) {
+  if (journalPath.front() == '/') return journalPath;
+  return folder.substr(0, folder.size() - std::string_view("JOURNAL/").size()) + journalPath;
+}
+
+WrittenJournal WrittenJournal::write(const std::string& folder, const Journal& journal) {
+  const std::string bytes = encodeJournal(journal);
+  platform::makeFolder(folder);
+  // Someone may take a .NEW whose lock is not yet held for a gone writer's and remove it; the
+  // rename then fails and the journal is written again, as no data was touched.
+  for (int attempt = 1;; ++attempt) {
+    const std::string name = newName();
+    const std::string fresh = folder + name + std::string(newSuffix);
+    const std::string path = folder + name + std::string(liveSuffix);
+    LockedFile file = LockedFile::create(fresh);
+    try {
+      journal_testing::step("journal write");
+      file.write(bytes);
+      journal_testing::step("journal sync");
+      file.sync();
+      journal_testing::step("journal rename");
+      platform::renameFile(fresh, path);
+    } catch (const platform::PlatformError& error) {
+      platform::removeFileIfPresent(fresh);
+      if (error.osError() == ENOENT && attempt < 3) continue;
+      throw;
+    }
+    journal_testing::step("folder sync");
+    platform::syncDirectory(folder);
+    return WrittenJournal(std::move(file), folder, path);
+  }
+}
+
+void WrittenJournal::remove() {
+  journal_testing::step("journal unlink");
+  platform::removeFileIfPresent(path_);
+  file_.close();
+}
+
+bool holdsHotJournal(const std::string& folder) {
+  for (const std::string& name : platform::namesInFolder(folder)) {
+    const bool live = endsWith(name, liveSuffix);
+    if (!live && !endsWith(name, newSuffix)) continue;
+    LockedFile looked = LockedFile::openIfUnlocked(folder + name);
+    if (!looked.isOpen() || !looked.linked()) continue;
+    if (live) return true;
+    platform::removeFileIfPresent(folder + name);
+  }
+  return false;
+}
+
+void rollBackHotJournals(const std::string& folder) {
+  for (const std::string& name : platform::namesInFolder(folder)) {
+    if (endsWith(name, liveSuffix)) rollBackJournal(folder + name);
+    if (endsWith(name, newSuffix)) {
+      LockedFile looked = LockedFile::openIfUnlocked(folder + name);
+      if (looked.isOpen() && looked.linked()) platform::removeFileIfPresent(folder + name);
+    }
+  }
+}
+
+void rollBackJournal(const std::string& path) {
+  const std::string folder = path.substr(0, path.rfind('/') + 1);
+  LockedFile looked = LockedFile::openIfUnlocked(path);
+  if (!looked.isOpen() || !looked.linked()) return;
+  const std::optional<Journal> journal = decodeJournal(looked.readAll(journalCap + 1));
+  if (!journal) {
+    journal_testing::step("torn unlink");
+    platform::removeFileIfPresent(path);
+    platform::syncDirectory(folder);
+    return;
+  }
+  rollBack(*journal, folder, looked);
+}
+
+void rollBackInterruptedUpdates(const std::string& dataDirectory) {
+  rollBackHotJournals(dataDirectory + "JOURNAL/");
+}
+
+namespace journal_testing {
+
+void observeSteps(std::function<void(std::string_view)> observer) {
+  stepObserver() = std::move(observer);
+}
+void leaveOut(bool leftOut) { journalsLeftOut() = leftOut; }
+bool leftOut() { return journalsLeftOut(); }
+void step(std::string_view name) {
+  if (stepObserver()) stepObserver()(name);
+}
+
+}  // namespace journal_testing
+
+}  // namespace qdn

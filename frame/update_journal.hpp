@@ -1,0 +1,113 @@
+// The rollback journal of an update that changes several records, as a database keeps one: the
+// old bytes of every range the update will change, written and made durable before the first
+// data byte is, and removed once the new bytes are durable. A journal left behind by a writer
+// that died is "hot": whoever next updates those files rolls it back (writes the old bytes
+// again, cuts grown files back) under the locks the writer took, so the files are as before the
+// update. While it lives, a journal is locked by its writer (platform/locked_file.hpp): a lock
+// that is free on a journal that still has its name means its writer is gone.
+//
+// Journals lie in the folder JOURNAL/ beside the first file the update locks, one small file
+// each, named HOST-PID-N.JNL; a journal being written is HOST-PID-N.NEW until it is complete
+// and durable, then renamed. The steps of a writer, in order: its data locks; the hot journals
+// of the folder rolled back (with the locks let go meanwhile); the .NEW file created and locked,
+// written, fsynced; renamed to .JNL, the folder fsynced; the new bytes written; each data file
+// fsynced; the journal removed; the data locks let go. A kill anywhere leaves the old state
+// (no .JNL yet, or one that rolls back) or the new one (the .JNL gone).
+//
+// The format: text lines and the old bytes as they are.
+//   QDN-JOURNAL 1
+//   station HOST-PID
+//   file RECORDLENGTH OLDSIZE GROWN PATHLENGTH PATH     (per file; PATH beside the folder's
+//                                                        parent as a bare name, else absolute)
+//   lock FILE FIRST LAST                                 (records, in the order they are taken)
+//   run FILE OFFSET LENGTH, a newline, LENGTH old bytes, a newline
+//   end CHECKSUM                                         (FNV-1a 64 of all before, hex)
+// A journal whose checksum does not match is torn: it was never renamed complete, so the data
+// was never touched, and it is removed.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/locked_file.hpp"
+
+namespace qdn {
+
+struct JournalFile {
+  std::string path;  // as written: a bare name lies beside the journal folder's parent
+  int recordLength = 1;
+  long long oldSize = 0;  // bytes before the update
+  bool grown = false;     // the update makes the file longer: a rollback cuts it to oldSize
+};
+struct JournalLock {
+  int file = 0;  // index into files
+  int first = 1, last = 1;
+};
+struct JournalRun {
+  int file = 0;
+  long long offset = 0;  // bytes from the start of the file
+  std::string oldBytes;
+};
+struct Journal {
+  std::string station;
+  std::vector<JournalFile> files;
+  std::vector<JournalLock> locks;
+  std::vector<JournalRun> runs;
+};
+
+std::string encodeJournal(const Journal& journal);
+// Nothing when the bytes are torn, foreign or inconsistent.
+std::optional<Journal> decodeJournal(std::string_view bytes);
+
+// The journal folder for a file: JOURNAL/ in the file's directory ("dir/KEYS.FIL" gives
+// "dir/JOURNAL/", "KEYS.FIL" gives "JOURNAL/").
+std::string journalFolderFor(const std::string& filePath);
+// A file's path as a journal in folder records it, and back.
+std::string journalPathOf(const std::string& folder, const std::string& filePath);
+std::string filePathFrom(const std::string& folder, const std::string& journalPath);
+
+// A written journal of the running update: durable under its real name, locked. remove() is
+// the commit; a journal dropped without it stays for a rollback.
+class WrittenJournal {
+ public:
+  static WrittenJournal write(const std::string& folder, const Journal& journal);
+  void remove();
+  // The lock let go, the file left: for rolling back one's own failed update.
+  void abandon() noexcept { file_.close(); }
+  const std::string& path() const { return path_; }
+
+ private:
+  WrittenJournal(platform::LockedFile file, std::string folder, std::string path)
+      : file_(std::move(file)), folder_(std::move(folder)), path_(std::move(path)) {}
+
+  platform::LockedFile file_;
+  std::string folder_;
+  std::string path_;
+};
+
+// True when the folder holds a journal whose writer is gone (a .NEW of a gone writer is removed
+// on the way: nothing was written after it).
+bool holdsHotJournal(const std::string& folder);
+// Rolls back every hot journal of the folder, each under its own locks; the caller holds none.
+void rollBackHotJournals(const std::string& folder);
+// One journal, if it is hot; nothing when it is live, gone or already rolled back.
+void rollBackJournal(const std::string& path);
+// At the start of a program that writes the shared files: the data directory's journals
+// (directory is a prefix ending in "/", or "" for the current directory).
+void rollBackInterruptedUpdates(const std::string& dataDirectory);
+
+// For tests only. The observer hears the name of every step (a write, an fsync, a rename, a
+// removal) of a journalled update and of a rollback before the step runs, so that a test can
+// stop a worker exactly there. Left out, updates write no journal at all: only to show what the
+// journal guards.
+namespace journal_testing {
+void observeSteps(std::function<void(std::string_view step)> observer);
+void leaveOut(bool leftOut);
+bool leftOut();
+void step(std::string_view name);
+}  // namespace journal_testing
+
+}  // namespace qdn
