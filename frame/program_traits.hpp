@@ -25,6 +25,7 @@ struct ProgramTraits {
   // Start-up.
   bool computesToday = true;  // todayText and todayNumber from the system date
   bool opensKeysFile = true;  // KEYS.FIL opened at the start, closed by the exit
+  bool writesSharedRecords = false;  // rolls back the data directory's interrupted updates first
 
   // Screen frame and field editor.
   bool flushesOnFrame = true;           // every frame flushes the keyboard buffer

@@ -151,8 +151,8 @@ void updateSharedRecord(RecordFile& file, int record, const RecordChange& change
 }
 
 void updateSharedRecords(RecordFile& file, int first, int count, const RecordChange& change) {
-  checkCount(file, count);
-  RecordLock lock = lockSoon(file, LockRange::records(first, first + count - 1));
+  std::vector<RecordLock> held =
+      lockedWithoutHotJournals({{file, first, count}}, journalFolderFor(file.path()));
   const std::string before = file.readRecords(first, count);
   std::string after = before;
   change(after);

@@ -19,9 +19,11 @@ namespace qdn {
 // place; their length must stay as it is.
 using RecordChange = std::function<void(std::string& records)>;
 
-// Record n under a lock of its own. Throws PlatformError, a refused lock among them, and
-// std::length_error when the change alters the length; then nothing is written. The lock
-// waits for the station before; both sharing modes take it.
+// Record n under a lock of its own. It writes no journal (each run of changed bytes is one
+// write), but a journal a gone writer left on the file is rolled back before the record is read.
+// Throws PlatformError, a refused lock among them, and std::length_error when the change alters the
+// length; then nothing is written. The lock waits for the station before; both sharing modes take
+// it.
 void updateSharedRecord(platform::RecordFile& file, int record, const RecordChange& change);
 // Records first .. first + count - 1 under one lock, as one piece of bytes.
 void updateSharedRecords(platform::RecordFile& file, int first, int count,
