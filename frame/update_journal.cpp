@@ -186,6 +186,7 @@ void rollBack(const Journal& journal, const std::string& folder, const LockedFil
   for (const JournalFile& file : journal.files)
     opened.files.emplace_back().open(filePathFrom(folder, file.path), file.recordLength,
                                      platform::Sharing::denyNone);
+  journal_testing::step("rollback lock");
   for (const JournalLock& lock : journal.locks)
     opened.locks.push_back(platform::RecordLock::lock(
         opened.files[static_cast<std::size_t>(lock.file)],
