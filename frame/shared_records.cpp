@@ -71,12 +71,13 @@ struct Piece {
   int file = 0;
 };
 
-// The files of the pieces and locks, each once, in the order first met.
+// The files of the pieces and locks, each path once (a lock may be taken on an open of its own
+// of a piece's file), in the order first met.
 class UpdateFiles {
  public:
   int indexOf(RecordFile& file) {
     for (std::size_t k = 0; k < files_.size(); ++k)
-      if (files_[k] == &file) return static_cast<int>(k);
+      if (files_[k]->path() == file.path()) return static_cast<int>(k);
     files_.push_back(&file);
     return static_cast<int>(files_.size() - 1);
   }
@@ -107,6 +108,8 @@ Journal journalOf(const std::vector<RecordSpan>& locks, const std::vector<Record
                   std::vector<Piece>& changed, UpdateFiles& files, const std::string& folder) {
   Journal journal;
   journal.station = platform::processTag();
+  for (const RecordSpan& lock : locks)
+    journal.locks.push_back({files.indexOf(lock.file), lock.first, lock.first + lock.count - 1});
   for (RecordFile* file : files.all()) {
     JournalFile entry;
     entry.path = journalPathOf(folder, file->path());
@@ -114,8 +117,6 @@ Journal journalOf(const std::vector<RecordSpan>& locks, const std::vector<Record
     entry.oldSize = platform::fileStamp(file->path()).size;
     journal.files.push_back(entry);
   }
-  for (const RecordSpan& lock : locks)
-    journal.locks.push_back({files.indexOf(lock.file), lock.first, lock.first + lock.count - 1});
   for (std::size_t p = 0; p < pieces.size(); ++p) {
     const Piece& piece = changed[p];
     JournalFile& file = journal.files[static_cast<std::size_t>(piece.file)];
