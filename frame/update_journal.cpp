@@ -144,9 +144,20 @@ bool readBody(Reader& in, Journal& journal) {
   return !journal.files.empty();
 }
 
-std::string newName() {
+std::string nextSequence() {
   static std::atomic<unsigned> sequence{0};
-  return platform::processTag() + "-" + std::to_string(++sequence);
+  return std::to_string(++sequence);
+}
+
+// The folder is made the first time a journal finds it missing.
+LockedFile createMakingFolder(const std::string& path, const std::string& folder) {
+  try {
+    return LockedFile::create(path);
+  } catch (const platform::PlatformError& error) {
+    if (error.osError() != ENOENT) throw;
+  }
+  platform::makeFolder(folder);
+  return LockedFile::create(path);
 }
 
 struct OpenedFiles {
@@ -253,14 +264,13 @@ std::string filePathFrom(const std::string& folder, const std::string& journalPa
 
 WrittenJournal WrittenJournal::write(const std::string& folder, const Journal& journal) {
   const std::string bytes = encodeJournal(journal);
-  platform::makeFolder(folder);
   // Someone may take a .NEW whose lock is not yet held for a gone writer's and remove it; the
   // rename then fails and the journal is written again, as no data was touched.
   for (int attempt = 1;; ++attempt) {
-    const std::string name = newName();
+    const std::string name = journal.station + "-" + nextSequence();
     const std::string fresh = folder + name + std::string(newSuffix);
     const std::string path = folder + name + std::string(liveSuffix);
-    LockedFile file = LockedFile::create(fresh);
+    LockedFile file = createMakingFolder(fresh, folder);
     try {
       journal_testing::step("journal write");
       file.write(bytes);

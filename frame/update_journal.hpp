@@ -52,7 +52,7 @@ struct JournalRun {
   std::string oldBytes;
 };
 struct Journal {
-  std::string station;
+  std::string station;  // HOST-PID (platform::processTag), which also starts the name
   std::vector<JournalFile> files;
   std::vector<JournalLock> locks;
   std::vector<JournalRun> runs;

@@ -77,14 +77,23 @@ std::vector<std::string> namesInFolder(const std::string& folder) {
   return names;
 }
 
-std::string processTag() {
+namespace {
+
+std::string hostTag() {
   char name[256] = {};
   if (::gethostname(name, sizeof name - 1) != 0) name[0] = '\0';
   std::string tag;
   for (const char* c = name; *c != '\0' && *c != '.' && tag.size() < 32; ++c)
     if (std::isalnum(static_cast<unsigned char>(*c))) tag += *c;
-  if (tag.empty()) tag = "HOST";
-  return tag + "-" + std::to_string(::getpid());
+  return tag.empty() ? "HOST" : tag;
+}
+
+}  // namespace
+
+// The host's name is read once; the process id each time, as a forked child has its own.
+std::string processTag() {
+  static const std::string host = hostTag();
+  return host + "-" + std::to_string(::getpid());
 }
 
 }  // namespace qdn::platform
