@@ -12,18 +12,8 @@
 // of the folder rolled back (with the locks let go meanwhile); the .NEW file created and locked,
 // written, fsynced; renamed to .JNL, the folder fsynced; the new bytes written; each data file
 // fsynced; the journal removed; the data locks let go. A kill anywhere leaves the old state
-// (no .JNL yet, or one that rolls back) or the new one (the .JNL gone).
-//
-// The format: text lines and the old bytes as they are.
-//   QDN-JOURNAL 1
-//   station HOST-PID
-//   file RECORDLENGTH OLDSIZE GROWN PATHLENGTH PATH     (per file; PATH beside the folder's
-//                                                        parent as a bare name, else absolute)
-//   lock FILE FIRST LAST                                 (records, in the order they are taken)
-//   run FILE OFFSET LENGTH, a newline, LENGTH old bytes, a newline
-//   end CHECKSUM                                         (FNV-1a 64 of all before, hex)
-// A journal whose checksum does not match is torn: it was never renamed complete, so the data
-// was never touched, and it is removed.
+// (no .JNL yet, or one that rolls back) or the new one (the .JNL gone). Its bytes:
+// frame/journal_format.hpp.
 #pragma once
 
 #include <functional>
@@ -32,35 +22,10 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/journal_format.hpp"
 #include "platform/locked_file.hpp"
 
 namespace qdn {
-
-struct JournalFile {
-  std::string path;  // as written: a bare name lies beside the journal folder's parent
-  int recordLength = 1;
-  long long oldSize = 0;  // bytes before the update
-  bool grown = false;     // the update makes the file longer: a rollback cuts it to oldSize
-};
-struct JournalLock {
-  int file = 0;  // index into files
-  int first = 1, last = 1;
-};
-struct JournalRun {
-  int file = 0;
-  long long offset = 0;  // bytes from the start of the file
-  std::string oldBytes;
-};
-struct Journal {
-  std::string station;  // HOST-PID (platform::processTag), which also starts the name
-  std::vector<JournalFile> files;
-  std::vector<JournalLock> locks;
-  std::vector<JournalRun> runs;
-};
-
-std::string encodeJournal(const Journal& journal);
-// Nothing when the bytes are torn, foreign or inconsistent.
-std::optional<Journal> decodeJournal(std::string_view bytes);
 
 // The journal folder for a file: JOURNAL/ in the file's directory ("dir/KEYS.FIL" gives
 // "dir/JOURNAL/", "KEYS.FIL" gives "JOURNAL/").
