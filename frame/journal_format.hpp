@@ -7,8 +7,8 @@
 //   lock FILE FIRST LAST                                 (records, in the order they are taken)
 //   run FILE OFFSET LENGTH, a newline, LENGTH old bytes, a newline
 //   end CHECKSUM                                         (FNV-1a 64 of all before, hex)
-// A journal whose checksum does not match is torn: it was never renamed complete, so the data
-// was never touched, and it is removed.
+// A journal whose checksum does not match is torn: its writer died before it was written whole
+// and durable, so the data was never touched, and it is removed.
 #pragma once
 
 #include <optional>

@@ -20,8 +20,7 @@ namespace {
 
 using platform::LockedFile;
 
-constexpr std::string_view liveSuffix = ".JNL";
-constexpr std::string_view newSuffix = ".NEW";
+constexpr std::string_view journalSuffix = ".JNL";
 // Far above a journal of a few records; a bigger file is not one of ours.
 constexpr std::size_t journalCap = std::size_t{16} << 20;
 
@@ -129,25 +128,16 @@ std::string filePathFrom(const std::string& folder, const std::string& journalPa
 
 WrittenJournal WrittenJournal::write(const std::string& folder, const Journal& journal) {
   const std::string bytes = encodeJournal(journal);
-  // Someone may take a .NEW whose lock is not yet held for a gone writer's and remove it; the
-  // rename then fails and the journal is written again, as no data was touched.
-  for (int attempt = 1;; ++attempt) {
-    const std::string name = journal.station + "-" + nextSequence();
-    const std::string fresh = folder + name + std::string(newSuffix);
-    const std::string path = folder + name + std::string(liveSuffix);
-    LockedFile file = createMakingFolder(fresh, folder);
-    try {
-      journal_testing::step("journal write");
-      file.write(bytes);
-      journal_testing::step("journal sync");
-      file.sync();
-      journal_testing::step("journal rename");
-      platform::renameFile(fresh, path);
-    } catch (const platform::PlatformError& error) {
-      platform::removeFileIfPresent(fresh);
-      if (error.osError() == ENOENT && attempt < 3) continue;
-      throw;
-    }
+  // A looker may find the file in the moment between its creation and its lock, take it for a
+  // gone writer's empty journal and remove it; the journal then goes to a new name.
+  for (;;) {
+    const std::string path = folder + journal.station + "-" + nextSequence() + ".JNL";
+    LockedFile file = createMakingFolder(path, folder);
+    if (!file.linked()) continue;
+    journal_testing::step("journal write");
+    file.write(bytes);
+    journal_testing::step("journal sync");
+    file.sync();
     journal_testing::step("folder sync");
     platform::syncDirectory(folder);
     return WrittenJournal(std::move(file), folder, path);
@@ -162,24 +152,16 @@ void WrittenJournal::remove() {
 
 bool holdsHotJournal(const std::string& folder) {
   for (const std::string& name : platform::namesInFolder(folder)) {
-    const bool live = endsWith(name, liveSuffix);
-    if (!live && !endsWith(name, newSuffix)) continue;
+    if (!endsWith(name, journalSuffix)) continue;
     LockedFile looked = LockedFile::openIfUnlocked(folder + name);
-    if (!looked.isOpen() || !looked.linked()) continue;
-    if (live) return true;
-    platform::removeFileIfPresent(folder + name);
+    if (looked.isOpen() && looked.linked()) return true;
   }
   return false;
 }
 
 void rollBackHotJournals(const std::string& folder) {
-  for (const std::string& name : platform::namesInFolder(folder)) {
-    if (endsWith(name, liveSuffix)) rollBackJournal(folder + name);
-    if (endsWith(name, newSuffix)) {
-      LockedFile looked = LockedFile::openIfUnlocked(folder + name);
-      if (looked.isOpen() && looked.linked()) platform::removeFileIfPresent(folder + name);
-    }
-  }
+  for (const std::string& name : platform::namesInFolder(folder))
+    if (endsWith(name, journalSuffix)) rollBackJournal(folder + name);
 }
 
 void rollBackJournal(const std::string& path) {

@@ -7,12 +7,12 @@
 // that is free on a journal that still has its name means its writer is gone.
 //
 // Journals lie in the folder JOURNAL/ beside the first file the update locks, one small file
-// each, named HOST-PID-N.JNL; a journal being written is HOST-PID-N.NEW until it is complete
-// and durable, then renamed. The steps of a writer, in order: its data locks; the hot journals
-// of the folder rolled back (with the locks let go meanwhile); the .NEW file created and locked,
-// written, fsynced; renamed to .JNL, the folder fsynced; the new bytes written; each data file
-// fsynced; the journal removed; the data locks let go. A kill anywhere leaves the old state
-// (no .JNL yet, or one that rolls back) or the new one (the .JNL gone). Its bytes:
+// each, named HOST-PID-N.JNL. The steps of a writer, in order: its data locks; the hot journals
+// of the folder rolled back (with the locks let go meanwhile); the journal created and locked,
+// written, fsynced, the folder fsynced; the new bytes written; each data file fsynced; the
+// journal removed; the data locks let go. A kill anywhere leaves the old state (a journal cut
+// short, which the checksum tells and which is removed as the data was not touched yet, or a
+// whole one that rolls back) or the new one (the journal gone). Its bytes:
 // frame/journal_format.hpp.
 #pragma once
 
@@ -53,8 +53,7 @@ class WrittenJournal {
   std::string path_;
 };
 
-// True when the folder holds a journal whose writer is gone (a .NEW of a gone writer is removed
-// on the way: nothing was written after it).
+// True when the folder holds a journal whose writer is gone.
 bool holdsHotJournal(const std::string& folder);
 // Rolls back every hot journal of the folder, each under its own locks; the caller holds none.
 void rollBackHotJournals(const std::string& folder);
@@ -64,10 +63,9 @@ void rollBackJournal(const std::string& path);
 // (directory is a prefix ending in "/", or "" for the current directory).
 void rollBackInterruptedUpdates(const std::string& dataDirectory);
 
-// For tests only. The observer hears the name of every step (a write, an fsync, a rename, a
-// removal) of a journalled update and of a rollback before the step runs, so that a test can
-// stop a worker exactly there. Left out, updates write no journal at all: only to show what the
-// journal guards.
+// For tests only. The observer hears the name of every step (a write, an fsync, a removal) of a
+// journalled update and of a rollback before the step runs, so that a test can stop a worker
+// exactly there. Left out, updates write no journal at all: only to show what the journal guards.
 namespace journal_testing {
 void observeSteps(std::function<void(std::string_view step)> observer);
 void leaveOut(bool leftOut);

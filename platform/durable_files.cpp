@@ -43,10 +43,6 @@ void syncDirectory(const std::string& directory) {
   }
 }
 
-void renameFile(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) fail(from);
-}
-
 bool removeFileIfPresent(const std::string& path) {
   if (::unlink(path.c_str()) == 0) return true;
   if (errno == ENOENT) return false;

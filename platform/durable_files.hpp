@@ -1,5 +1,5 @@
 // The file-system steps an update that must survive a crash is made of: a directory's entries
-// made durable (after a rename or a removal in it), a rename, a removal that may find the file
+// made durable (after a file is made or removed in it), a removal that may find the file
 // gone already, a folder made on first use, a file cut back to a size, and the names a folder
 // holds. Each throws PlatformError naming the file or folder, but where it says otherwise.
 #pragma once
@@ -11,11 +11,9 @@
 
 namespace qdn::platform {
 
-// fsync of the directory itself, so that names made, renamed or removed in it stay so after a
+// fsync of the directory itself, so that names made or removed in it stay so after a
 // power cut. "" is the current directory.
 void syncDirectory(const std::string& directory);
-// rename(2); the target, if there, is replaced.
-void renameFile(const std::string& from, const std::string& to);
 // unlink(2); false when the file was not there.
 bool removeFileIfPresent(const std::string& path);
 // mkdir(2) with the usual mode (the umask applies); nothing when the folder is there already.

@@ -141,17 +141,16 @@ TEST_F(Rollback, TheNextUpdateRollsBackBeforeItReads) {
 TEST_F(Rollback, ALiveWritersJournalIsLeftAlone) {
   killedBefore("journal unlink");
   const std::string name = journals().at(0);
+  const std::string journal = dir.read("JOURNAL/" + name);
   const std::string written = dir.read("DATA.FIL");
-  // The same journal held by a writer that is alive: its lock taken again on the file.
-  platform::renameFile(folder() + name, folder() + "LIVE.NEW");
+  platform::removeFileIfPresent(folder() + name);
   {
-    platform::LockedFile live = platform::LockedFile::create(folder() + "HELD.NEW");
-    live.write(dir.read("JOURNAL/LIVE.NEW"));
-    platform::renameFile(folder() + "HELD.NEW", folder() + "HELD.JNL");
-    platform::removeFileIfPresent(folder() + "LIVE.NEW");
+    // The same journal held by a writer that is alive.
+    platform::LockedFile live = platform::LockedFile::create(folder() + "HELD-1-1.JNL");
+    live.write(journal);
     rollBackInterruptedUpdates(dir.prefix());
     EXPECT_EQ(dir.read("DATA.FIL"), written);
-    EXPECT_EQ(journals(), std::vector<std::string>{"HELD.JNL"});
+    EXPECT_EQ(journals(), std::vector<std::string>{"HELD-1-1.JNL"});
   }
   rollBackInterruptedUpdates(dir.prefix());  // its writer is gone now
   EXPECT_EQ(dir.read("DATA.FIL"), original);
@@ -172,12 +171,13 @@ TEST_F(Rollback, ATornJournalIsRemovedAndTheDataLeft) {
   }
 }
 
-TEST_F(Rollback, ANewJournalOfAGoneWriterIsRemovedAndALiveOnesKept) {
+// A writer that died before its journal was whole, and one that is writing its journal now.
+TEST_F(Rollback, AJournalCutShortIsRemovedAndALiveWritersEmptyOneKept) {
   platform::makeFolder(folder());
-  dir.write("JOURNAL/GONE-1-1.NEW", "QDN-JOURNAL 1\nstat");
-  platform::LockedFile live = platform::LockedFile::create(folder() + "LIVE-1-1.NEW");
+  dir.write("JOURNAL/GONE-1-1.JNL", "QDN-JOURNAL 1\nstat");
+  platform::LockedFile live = platform::LockedFile::create(folder() + "LIVE-1-1.JNL");
   update();
-  EXPECT_EQ(journals(), std::vector<std::string>{"LIVE-1-1.NEW"});
+  EXPECT_EQ(journals(), std::vector<std::string>{"LIVE-1-1.JNL"});
   EXPECT_EQ(dir.read("DATA.FIL"),
             "AA111111"
             "22222222"
