@@ -72,6 +72,14 @@ long peakResidentKb(const std::string& directory, int station) {
   return usage.ru_maxrss;
 }
 
+// A fresh copy of the demo store, on the disk before any timing starts: otherwise the first
+// fsync of a run writes out the whole copy (some 56 MB) that the page cache still holds.
+void freshCopy(const std::string& demo, const std::string& directory) {
+  fs::remove_all(directory);
+  fs::copy(demo, directory);
+  ::sync();
+}
+
 struct FourStations {
   double milliseconds = 0;
   int retries = 0;
@@ -80,8 +88,7 @@ struct FourStations {
 // Stations 1 .. stations each adding count items to a fresh copy of the demo store.
 FourStations addingStations(const std::string& demo, const std::string& directory, int stations,
                             int count) {
-  fs::remove_all(directory);
-  fs::copy(demo, directory);
+  freshCopy(demo, directory);
   const std::string start = "START";
   std::vector<pid_t> workers;
   for (int station = 1; station <= stations; ++station) {
@@ -171,10 +178,7 @@ int main(int, char** argv) {
   const double alone = medianRun(1, 480, aloneRetries);
   const double floor = medianMilliseconds(
       runs, [&] { plainWrites(copy, 480); },
-      [&] {
-        fs::remove_all(copy);
-        fs::copy(demo, copy);
-      });
+      [&] { freshCopy(demo, copy); });
   std::printf(
       "four stations, 4 x 120 adds        %8.2f ms  %7.0f adds/s  cellInUse retries "
       "median %d (%d..%d)\n",
@@ -184,10 +188,7 @@ int main(int, char** argv) {
               stations / floor);
   const double syncedFloor = medianMilliseconds(
       runs, [&] { plainWrites(copy, 480, true); },
-      [&] {
-        fs::remove_all(copy);
-        fs::copy(demo, copy);
-      });
+      [&] { freshCopy(demo, copy); });
   std::printf("the same, each save fsynced        %8.2f ms  ratio %5.2f\n", syncedFloor,
               stations / syncedFloor);
 
