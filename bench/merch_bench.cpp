@@ -177,8 +177,7 @@ int main(int, char** argv) {
   std::vector<int> aloneRetries;
   const double alone = medianRun(1, 480, aloneRetries);
   const double floor = medianMilliseconds(
-      runs, [&] { plainWrites(copy, 480); },
-      [&] { freshCopy(demo, copy); });
+      runs, [&] { plainWrites(copy, 480); }, [&] { freshCopy(demo, copy); });
   std::printf(
       "four stations, 4 x 120 adds        %8.2f ms  %7.0f adds/s  cellInUse retries "
       "median %d (%d..%d)\n",
@@ -187,8 +186,7 @@ int main(int, char** argv) {
   std::printf("one process, 480 plain saves       %8.2f ms  ratio %5.2f\n", floor,
               stations / floor);
   const double syncedFloor = medianMilliseconds(
-      runs, [&] { plainWrites(copy, 480, true); },
-      [&] { freshCopy(demo, copy); });
+      runs, [&] { plainWrites(copy, 480, true); }, [&] { freshCopy(demo, copy); });
   std::printf("the same, each save fsynced        %8.2f ms  ratio %5.2f\n", syncedFloor,
               stations / syncedFloor);
 

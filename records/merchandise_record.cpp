@@ -43,8 +43,8 @@ MerchandiseCounters readMerchandiseCounters(const KeysFile& keys) {
 
 MerchandiseCounters countersFromRecord(std::string_view record) {
   auto field = [&](int f) {
-    return counterValue(record.substr(static_cast<std::size_t>(f * KeysFile::fieldWidth),
-                                      KeysFile::fieldWidth));
+    return counterValue(
+        record.substr(static_cast<std::size_t>(f * KeysFile::fieldWidth), KeysFile::fieldWidth));
   };
   return {field(0), field(1), field(2), field(3)};
 }
