@@ -135,12 +135,12 @@ void writeAndSync(const std::vector<RecordSpan>& pieces, const std::vector<Piece
                   const std::vector<std::string>& after, UpdateFiles& files) {
   for (std::size_t p = 0; p < pieces.size(); ++p)
     for (const Run& run : changed[p].runs) {
-      journal_testing::step("write " + pieces[p].file.path());
+      journal_testing::step("write");
       pieces[p].file.writeBytes(pieces[p].first, run.start,
                                 std::string_view(after[p]).substr(run.start, run.length));
     }
   for (RecordFile* file : files.all()) {
-    journal_testing::step("sync " + file->path());
+    journal_testing::step("sync");
     file->sync();
   }
 }

@@ -3,8 +3,6 @@
 // in one order, so a rollback never waits in a circle with a writer.
 #include "frame/update_journal.hpp"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 
@@ -67,7 +65,7 @@ void restoreRuns(const Journal& journal, const std::string& folder, OpenedFiles&
       if (run.offset >= file.oldSize) continue;
       bytes = bytes.substr(0, static_cast<std::size_t>(file.oldSize - run.offset));
     }
-    journal_testing::step("rollback write " + file.path);
+    journal_testing::step("rollback write");
     opened.files[static_cast<std::size_t>(run.file)].writeBytes(
         1, static_cast<std::size_t>(run.offset), bytes);
   }
@@ -76,11 +74,11 @@ void restoreRuns(const Journal& journal, const std::string& folder, OpenedFiles&
     if (file.grown) {
       const std::string path = filePathFrom(folder, file.path);
       if (platform::fileStamp(path).size > file.oldSize) {
-        journal_testing::step("rollback cut " + file.path);
+        journal_testing::step("rollback cut");
         platform::cutFileTo(path, static_cast<off_t>(file.oldSize));
       }
     }
-    journal_testing::step("rollback sync " + file.path);
+    journal_testing::step("rollback sync");
     opened.files[k].sync();
   }
 }
@@ -115,10 +113,7 @@ std::string journalPathOf(const std::string& folder, const std::string& filePath
   if (filePath.compare(0, base.size(), base) == 0 &&
       filePath.find('/', base.size()) == std::string::npos)
     return filePath.substr(base.size());
-  if (!filePath.empty() && filePath.front() == '/') return filePath;
-  char here[4096];
-  if (::getcwd(here, sizeof here) == nullptr) return filePath;
-  return std::string(here) + "/" + filePath;
+  return platform::absolutePath(filePath);
 }
 
 std::string filePathFrom(const std::string& folder, const std::string& journalPath) {

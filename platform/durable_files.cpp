@@ -73,6 +73,13 @@ std::vector<std::string> namesInFolder(const std::string& folder) {
   return names;
 }
 
+std::string absolutePath(const std::string& path) {
+  if (!path.empty() && path.front() == '/') return path;
+  char here[4096];
+  if (::getcwd(here, sizeof here) == nullptr) return path;
+  return std::string(here) + "/" + path;
+}
+
 namespace {
 
 std::string hostTag() {

@@ -22,6 +22,8 @@ void makeFolder(const std::string& path);
 void cutFileTo(const std::string& path, off_t size);
 // The names in a folder (no "." and ".."), unsorted; none when the folder is missing.
 std::vector<std::string> namesInFolder(const std::string& folder);
+// path as it stands, when it starts with "/"; else from the current directory.
+std::string absolutePath(const std::string& path);
 // This machine's name and this process's id, "HOST-PID", letters and digits of the name only:
 // a part of a file name that no other live process on the machines sharing a folder has.
 std::string processTag();
