@@ -64,7 +64,7 @@ bool readFile(Reader& in, Journal& journal) {
   int grown = 0;
   if (!in.number(file.recordLength) || file.recordLength < 1 || !in.number(file.oldSize) ||
       !in.number(grown) || grown > 1 || !in.number(pathLength) || !in.word(" ") ||
-      !in.bytes(pathLength, file.path) || file.path.empty() || !in.endOfLine())
+      !in.bytes(pathLength, file.path) || !isBareFileName(file.path) || !in.endOfLine())
     return false;
   file.grown = grown == 1;
   journal.files.push_back(std::move(file));
@@ -143,6 +143,11 @@ std::optional<Journal> decodeJournal(std::string_view bytes) {
   Reader in(body);
   if (!readBody(in, journal)) return std::nullopt;
   return journal;
+}
+
+bool isBareFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
 }  // namespace qdn

@@ -2,8 +2,8 @@
 // The format: text lines and the old bytes as they are.
 //   QDN-JOURNAL 1
 //   station HOST-PID
-//   file RECORDLENGTH OLDSIZE GROWN PATHLENGTH PATH     (per file; PATH beside the folder's
-//                                                        parent as a bare name, else absolute)
+//   file RECORDLENGTH OLDSIZE GROWN NAMELENGTH NAME     (per file; NAME beside the folder,
+//                                                        in the folder's parent)
 //   lock FILE FIRST LAST                                 (records, in the order they are taken)
 //   run FILE OFFSET LENGTH, a newline, LENGTH old bytes, a newline
 //   end CHECKSUM                                         (FNV-1a 64 of all before, hex)
@@ -19,7 +19,7 @@
 namespace qdn {
 
 struct JournalFile {
-  std::string path;  // as written: a bare name lies beside the journal folder's parent
+  std::string path;  // a bare name, of a file in the journal folder's parent
   int recordLength = 1;
   long long oldSize = 0;  // bytes before the update
   bool grown = false;     // the update makes the file longer: a rollback cuts it to oldSize
@@ -41,7 +41,11 @@ struct Journal {
 };
 
 std::string encodeJournal(const Journal& journal);
-// Nothing when the bytes are torn, foreign or inconsistent.
+// Nothing when the bytes are torn, foreign or inconsistent, or name a file by any other than a
+// bare name.
 std::optional<Journal> decodeJournal(std::string_view bytes);
+
+// A name of a file in a directory: not empty, no "/", no NUL, neither "." nor "..".
+bool isBareFileName(std::string_view name);
 
 }  // namespace qdn

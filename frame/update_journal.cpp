@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <stdexcept>
 
 #include "platform/directory.hpp"
 #include "platform/durable_files.hpp"
@@ -110,14 +111,14 @@ std::string journalFolderFor(const std::string& filePath) {
 
 std::string journalPathOf(const std::string& folder, const std::string& filePath) {
   const std::string base = folder.substr(0, folder.size() - std::string_view("JOURNAL/").size());
-  if (filePath.compare(0, base.size(), base) == 0 &&
-      filePath.find('/', base.size()) == std::string::npos)
-    return filePath.substr(base.size());
-  return platform::absolutePath(filePath);
+  if (filePath.compare(0, base.size(), base) != 0 ||
+      filePath.find('/', base.size()) != std::string::npos ||
+      !isBareFileName(filePath.substr(base.size())))
+    throw std::invalid_argument(filePath + " does not lie beside " + folder);
+  return filePath.substr(base.size());
 }
 
 std::string filePathFrom(const std::string& folder, const std::string& journalPath) {
-  if (journalPath.front() == '/') return journalPath;
   return folder.substr(0, folder.size() - std::string_view("JOURNAL/").size()) + journalPath;
 }
 

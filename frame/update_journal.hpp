@@ -30,7 +30,10 @@ namespace qdn {
 // The journal folder for a file: JOURNAL/ in the file's directory ("dir/KEYS.FIL" gives
 // "dir/JOURNAL/", "KEYS.FIL" gives "JOURNAL/").
 std::string journalFolderFor(const std::string& filePath);
-// A file's path as a journal in folder records it, and back.
+// A file's name as a journal in folder records it, and back. A journal names only files beside
+// its folder: one naming any other path could make a rollback write wherever the station may,
+// so journalPathOf throws std::invalid_argument for a file elsewhere, and no such journal is
+// read (journal_format.hpp).
 std::string journalPathOf(const std::string& folder, const std::string& filePath);
 std::string filePathFrom(const std::string& folder, const std::string& journalPath);
 

@@ -59,10 +59,13 @@ LockedFile LockedFile::create(const std::string& path) {
 LockedFile LockedFile::openIfUnlocked(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) {
-    if (errno == ENOENT) return {};
+    if (errno == ENOENT || errno == ELOOP) return {};  // gone, or a symlink: not a journal
     fail(path, errno);
   }
   LockedFile file(fd, path);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) fail(path, errno);
+  if (!S_ISREG(status.st_mode)) return {};
   const int error = lockWhole(fd, F_RDLCK, F_OFD_SETLK);
   if (error == EAGAIN || error == EACCES) return {};
   if (error != 0) throw PlatformError(Failure::notReady, path, {}, error);

@@ -22,8 +22,8 @@ class LockedFile {
   // record files (0644, the umask applies). Throws PlatformError naming path.
   static LockedFile create(const std::string& path);
   // An existing file opened for reading with a shared lock tried at once. Not open when the
-  // file is missing or another open file holds a write lock on it (a live writer). Throws
-  // PlatformError for any other failure.
+  // file is missing, is no regular file (a symlink, a FIFO, a folder) or another open file
+  // holds a write lock on it (a live writer). Throws PlatformError for any other failure.
   static LockedFile openIfUnlocked(const std::string& path);
 
   bool isOpen() const { return fd_ >= 0; }

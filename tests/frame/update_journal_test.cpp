@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,7 @@ const std::string original =
 Journal sampleJournal() {
   Journal journal;
   journal.station = "HOST-12";
-  journal.files = {{"A.FIL", 8, 24, false}, {"/abs/with space/B.FIL", 80, 0, true}};
+  journal.files = {{"A.FIL", 8, 24, false}, {"B FILE.DAT", 80, 0, true}};
   journal.locks = {{0, 1, 1}, {1, 6, 6}};
   journal.runs = {{0, 3, std::string("ab\n\0c", 5)}, {1, 400, std::string(80, ' ')}};
   return journal;
@@ -46,7 +48,7 @@ TEST(JournalBytes, ReadBackAsWrittenAndEveryCutOrChangedByteIsTorn) {
   const std::optional<Journal> back = decodeJournal(bytes);
   ASSERT_TRUE(back);
   EXPECT_EQ(encodeJournal(*back), bytes);
-  EXPECT_EQ(back->files[1].path, "/abs/with space/B.FIL");
+  EXPECT_EQ(back->files[1].path, "B FILE.DAT");
   EXPECT_TRUE(back->files[1].grown);
   EXPECT_EQ(back->runs[0].oldBytes, std::string("ab\n\0c", 5));
   for (std::size_t cut = 0; cut < bytes.size(); ++cut)
@@ -58,15 +60,24 @@ TEST(JournalBytes, ReadBackAsWrittenAndEveryCutOrChangedByteIsTorn) {
   }
 }
 
-TEST(JournalBytes, FilesAreNamedBesideTheFolderOrByTheirFullPath) {
+// A journal names files beside its folder only: one naming another path, however it came
+// there, is never read, so a rollback writes nowhere else.
+TEST(JournalBytes, FilesAreNamedBesideTheFolderAndNoOtherPathIsRead) {
   EXPECT_EQ(journalFolderFor("/data/KEYS.FIL"), "/data/JOURNAL/");
   EXPECT_EQ(journalFolderFor("KEYS.FIL"), "JOURNAL/");
   EXPECT_EQ(journalPathOf("/data/JOURNAL/", "/data/KEYS.FIL"), "KEYS.FIL");
-  EXPECT_EQ(journalPathOf("/data/JOURNAL/", "/other/03-14-91.INV"), "/other/03-14-91.INV");
-  EXPECT_EQ(journalPathOf("/data/JOURNAL/", "/data/sub/X.FIL"), "/data/sub/X.FIL");
+  EXPECT_EQ(journalPathOf("JOURNAL/", "KEYS.FIL"), "KEYS.FIL");
+  EXPECT_THROW(journalPathOf("/data/JOURNAL/", "/other/03-14-91.INV"), std::invalid_argument);
+  EXPECT_THROW(journalPathOf("/data/JOURNAL/", "/data/sub/X.FIL"), std::invalid_argument);
   EXPECT_EQ(filePathFrom("/data/JOURNAL/", "KEYS.FIL"), "/data/KEYS.FIL");
   EXPECT_EQ(filePathFrom("JOURNAL/", "KEYS.FIL"), "KEYS.FIL");
-  EXPECT_EQ(filePathFrom("/data/JOURNAL/", "/other/X"), "/other/X");
+  const std::vector<std::string> foreign = {
+      "/etc/passwd", "../KEYS.FIL", "sub/KEYS.FIL", "..", ".", "", std::string("A\0B", 3)};
+  for (const std::string& name : foreign) {
+    Journal journal = sampleJournal();
+    journal.files[0].path = name;
+    EXPECT_FALSE(decodeJournal(encodeJournal(journal))) << name;
+  }
 }
 
 // A data file of three records of 8 bytes and an update of two pieces of it, records 1 and 3
@@ -183,6 +194,22 @@ TEST_F(Rollback, AJournalCutShortIsRemovedAndALiveWritersEmptyOneKept) {
             "22222222"
             "333333BB"
             "BB      ");
+}
+
+// What someone else put in the folder under a journal's name is neither read nor removed.
+TEST_F(Rollback, ASymlinkOrAFolderNamedLikeAJournalIsPassedOver) {
+  platform::makeFolder(folder());
+  ASSERT_EQ(::symlink(dir.file("DATA.FIL").c_str(), (folder() + "LINK-1-1.JNL").c_str()), 0);
+  platform::makeFolder(folder() + "DIR-1-1.JNL");
+  update();
+  EXPECT_EQ(dir.read("DATA.FIL"),
+            "AA111111"
+            "22222222"
+            "333333BB"
+            "BB      ");
+  std::vector<std::string> left = journals();
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"DIR-1-1.JNL", "LINK-1-1.JNL"}));
 }
 
 // A rollback that found the journal hot waits for the data lock; meanwhile the journal is
