@@ -75,7 +75,7 @@ void writeSeeds(const std::filesystem::path& top) {
                 "2\x1b@\x07\n\n");
   qdn::Journal journal;
   journal.station = "STATION1-4242";
-  journal.files = {{"KEYS.FIL", 80, 800, false}, {"/srv/store/MERCH.FIL", 277, 2770, true}};
+  journal.files = {{"KEYS.FIL", 80, 800, false}, {"MERCH.FIL", 277, 2770, true}};
   journal.locks = {{0, 6, 6}};
   journal.runs = {{0, 410, "7  "}, {1, 2493, std::string(277, 'X')}};
   writeFile(top / "journal" / "merch", qdn::encodeJournal(journal));
