@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "frame/numbers.hpp"
+#include "frame/update_journal.hpp"
 #include "item_store.hpp"
 #include "merch/item_cells.hpp"
 
@@ -83,6 +84,11 @@ int churnItems(const std::string& directory, int station, int generation, const 
     const std::string text = line + "\n";
     if (::write(log, text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(5);
   };
+  // A slow disk: a pause at every write of an update, so that a kill at a random moment often
+  // finds the station between the two writes of one.
+  journal_testing::observeSteps([](std::string_view step) {
+    if (step == "write") std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
   std::mt19937 random(static_cast<unsigned>(station * 1000 + generation));
   std::vector<std::pair<int, std::string>> mine;
   for (int i = 1; !std::filesystem::exists(directory + stop); ++i) {

@@ -156,7 +156,9 @@ std::vector<std::string> lostOrFound(const TempDirectory& directory) {
 
 // Four stations adding and removing at once, one of them killed every few hundred milliseconds
 // wherever it is and started again: once a program has started on the directory afterwards, no
-// item an ended operation left is lost or back, and the counters agree with a recount.
+// item an ended operation left is lost or back, and the counters agree with a recount. The
+// stations' writes wait a little, as on a slow disk, so that kills often fall between the two
+// writes of an update (without the journal most runs of this test fail).
 TEST(SeveralStations, StationsKilledWhileTheOthersWorkLoseNothing) {
   TempDirectory directory;
   const HandOverState state = testing::stationOn(directory.prefix());
@@ -174,8 +176,8 @@ TEST(SeveralStations, StationsKilledWhileTheOthersWorkLoseNothing) {
   };
   for (int station = 1; station <= 4; ++station) running.push_back(start(station));
   std::mt19937 random(7);
-  for (int round = 0; round < 8; ++round) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(150 + random() % 200));
+  for (int round = 0; round < 12; ++round) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100 + random() % 150));
     const int station = 1 + round % 4;
     pid_t& worker = running[static_cast<std::size_t>(station - 1)];
     workers.kill(worker);
