@@ -8,8 +8,8 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <optional>
 #include <ostream>
+#include <optional>
 #include <string>
 #include <thread>
 
