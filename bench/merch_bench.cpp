@@ -5,9 +5,11 @@
 //   beyond its empty cells, so the whole file is read. Floor: cat of the same file.
 // - four stations in network mode adding 120 items each to a copy of the full demo store, from
 //   a common start to the last one's end. Floor: one process making the same 480 record and
-//   counter writes, with the reopens, but no search and no lock.
+//   counter writes, with the reopens, but no search, no lock and no journal; and the same with
+//   both files fsynced after each save, what durability alone costs on the disk used.
 // - a worker's peak resident size on the 18,000-cell file against the demo file.
-// Usage: merch_bench   (works in a fresh directory under /tmp, removed after)
+// Usage: merch_bench   (works in a fresh directory under $TMPDIR or /tmp, removed after: set
+// TMPDIR=/dev/shm for a tmpfs)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,6 +72,14 @@ long peakResidentKb(const std::string& directory, int station) {
   return usage.ru_maxrss;
 }
 
+// A fresh copy of the demo store, on the disk before any timing starts: otherwise the first
+// fsync of a run writes out the whole copy (some 56 MB) that the page cache still holds.
+void freshCopy(const std::string& demo, const std::string& directory) {
+  fs::remove_all(directory);
+  fs::copy(demo, directory);
+  ::sync();
+}
+
 struct FourStations {
   double milliseconds = 0;
   int retries = 0;
@@ -78,8 +88,7 @@ struct FourStations {
 // Stations 1 .. stations each adding count items to a fresh copy of the demo store.
 FourStations addingStations(const std::string& demo, const std::string& directory, int stations,
                             int count) {
-  fs::remove_all(directory);
-  fs::copy(demo, directory);
+  freshCopy(demo, directory);
   const std::string start = "START";
   std::vector<pid_t> workers;
   for (int station = 1; station <= stations; ++station) {
@@ -109,8 +118,8 @@ FourStations addingStations(const std::string& demo, const std::string& director
 }
 
 // The same 480 saves in one process: record and counters written with the reopens, nothing
-// searched, nothing locked.
-void plainWrites(const std::string& directory, int count) {
+// searched, nothing locked; with synced, both files fsynced after each save.
+void plainWrites(const std::string& directory, int count, bool synced = false) {
   testing::StationFiles files(directory, false);
   MerchandiseCounters counters = files.counters();
   for (int i = 1; i <= count; ++i) {
@@ -118,6 +127,10 @@ void plainWrites(const std::string& directory, int count) {
     counters.highestRecord = r;
     writeMerchandiseCounters(files.keys, files.state, counters);
     files.items.writeMerchandise(r, testing::testItem("PLAIN-" + std::to_string(i)));
+    if (synced) {
+      files.keys.file().sync();
+      files.items.file().sync();
+    }
   }
 }
 
@@ -140,7 +153,7 @@ int main(int, char** argv) {
   const MerchandiseCounters demoCounters = demoFiles.counters();
   const int beyond = demoFiles.items.file().recordCount() + 1;
 
-  std::printf("medians of %d runs\n", runs);
+  std::printf("medians of %d runs in %s\n", runs, root.c_str());
   reportSearch("18,000 cells, station 4", big, 4);
   reportSearch(("demo file, " + std::to_string(demoFiles.items.file().recordCount()) +
                 " cells, station " + std::to_string(beyond))
@@ -164,11 +177,7 @@ int main(int, char** argv) {
   std::vector<int> aloneRetries;
   const double alone = medianRun(1, 480, aloneRetries);
   const double floor = medianMilliseconds(
-      runs, [&] { plainWrites(copy, 480); },
-      [&] {
-        fs::remove_all(copy);
-        fs::copy(demo, copy);
-      });
+      runs, [&] { plainWrites(copy, 480); }, [&] { freshCopy(demo, copy); });
   std::printf(
       "four stations, 4 x 120 adds        %8.2f ms  %7.0f adds/s  cellInUse retries "
       "median %d (%d..%d)\n",
@@ -176,6 +185,10 @@ int main(int, char** argv) {
   std::printf("station 1 alone, 480 adds           %8.2f ms  ratio %5.2f\n", alone, alone / floor);
   std::printf("one process, 480 plain saves       %8.2f ms  ratio %5.2f\n", floor,
               stations / floor);
+  const double syncedFloor = medianMilliseconds(
+      runs, [&] { plainWrites(copy, 480, true); }, [&] { freshCopy(demo, copy); });
+  std::printf("the same, each save fsynced        %8.2f ms  ratio %5.2f\n", syncedFloor,
+              stations / syncedFloor);
 
   const long bigKb = peakResidentKb(big, 4);
   const long demoKb = peakResidentKb(demo, beyond);

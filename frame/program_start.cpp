@@ -6,6 +6,7 @@
 #include "frame/error.hpp"
 #include "frame/hand_over_file.hpp"
 #include "frame/screen_frame.hpp"
+#include "frame/update_journal.hpp"
 
 namespace qdn {
 
@@ -18,6 +19,9 @@ void startProgram(ProgramContext& context) {
     context.todayNumber = context.date.dateNumber;
   }
   if (context.traits.opensKeysFile) context.keys.open(context.state);
+  // A station that died inside an update left its journal; nothing reads the files before it
+  // is rolled back.
+  if (context.traits.writesSharedRecords) rollBackInterruptedUpdates(context.state.dataDirectory);
 }
 
 void setSlotForExit(HandOverState& state, ExitChanges& changes, int slot, Text value) {
@@ -79,8 +83,8 @@ void replaceBy(ProgramContext& context, const StartNextProgram& next) {
   context.console().present();
   context.console().suspend();
   try {
-    context.platform.processes.replaceWith(executablePath(next.directory, next.name),
-                                           displayName, context.handOverPath);
+    context.platform.processes.replaceWith(executablePath(next.directory, next.name), displayName,
+                                           context.handOverPath);
   } catch (const platform::PlatformError& error) {
     context.console().resume();
     // A program that is there but may not be trusted says why, naming what it refused.

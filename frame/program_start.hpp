@@ -9,7 +9,8 @@
 namespace qdn {
 
 // The start-up steps before the main menu: the program's name, today's date and day number
-// (but MERCH), KEYS.FIL opened (but INVREGST and FRANLOG).
+// (but MERCH), KEYS.FIL opened (but INVREGST and FRANLOG), and for the programs that write the
+// shared files the interrupted updates of the data directory rolled back.
 void startProgram(ProgramContext& context);
 
 // The exit: the leaving screen (border style 4, CUSLABEL's disk notice), the token into slot 8,

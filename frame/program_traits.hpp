@@ -34,8 +34,9 @@ struct ProgramTraits {
   std::string_view programName{};     // "CUSLABEL.EXE"
 
   // Start-up.
-  bool computesToday = true;  // todayText and todayNumber from the system date
-  bool opensKeysFile = true;  // KEYS.FIL opened at the start, closed by the exit
+  bool computesToday = true;         // todayText and todayNumber from the system date
+  bool opensKeysFile = true;         // KEYS.FIL opened at the start, closed by the exit
+  bool writesSharedRecords = false;  // rolls back the data directory's interrupted updates first
 
   // Screen frame and field editor.
   bool flushesOnFrame = true;           // every frame flushes the keyboard buffer

@@ -51,15 +51,4 @@ MerchandiseCounters countersOfRecord(const std::string& record) {
           fieldNumber(record, 4)};
 }
 
-void putCounters(std::string& record, const MerchandiseCounters& counters) {
-  const int values[] = {counters.capacity, counters.highestRecord, counters.emptyCellCount,
-                        counters.firstEmptyHint};
-  for (int f = 1; f <= 4; ++f) {
-    std::string text = numberText(static_cast<Number>(values[f - 1]));
-    text.resize(KeysFile::fieldWidth, ' ');
-    record.replace(static_cast<std::size_t>((f - 1) * KeysFile::fieldWidth), KeysFile::fieldWidth,
-                   text);
-  }
-}
-
 }  // namespace qdn::look

@@ -19,9 +19,8 @@ std::vector<bool> merchandiseEmptyCells(const std::string& path);
 MerchandiseCounters recountedCounters(const MerchandiseCounters& stored,
                                       const std::vector<bool>& emptyCells);
 
-// The counters as fields 1 to 4 of record 6 hold them, and back: the other 40 bytes of the
-// record are kept.
+// The counters as fields 1 to 4 of record 6 hold them, each within 0 .. 2^30 (a negative count
+// reads 0); putCounters of merchandise_record writes them back.
 MerchandiseCounters countersOfRecord(const std::string& record);
-void putCounters(std::string& record, const MerchandiseCounters& counters);
 
 }  // namespace qdn::look

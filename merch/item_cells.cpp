@@ -1,47 +1,21 @@
-// Cell search and the counter rules. A lock of record 6 is held by a CountersLock on the lock
-// file of ItemFiles, so that the reopen after each counter write keeps it. Operations that hold
-// it call the unlocked rules below, as the lock does not nest.
+// Cell search and the counter rules. Every change of the counters and of a cell goes through
+// the frame's shared updates: an item and the counters as one update of two pieces under the
+// lock of record 6 (taken on the lock file of ItemFiles, which the reopens leave alone), the
+// search's hint as an update of record 6 alone. The rules themselves work on the bytes the
+// update hands them and touch no file.
 #include "merch/item_cells.hpp"
 
 #include <algorithm>
 #include <string>
-#include <thread>
 
 #include "frame/numbers.hpp"
-#include "platform/record_lock.hpp"
+#include "frame/shared_records.hpp"
 
 namespace qdn::merch {
 
 namespace {
 
-constexpr int countersRecord = 6;
-
-// Tries at a held lock before sleeping on it. The station before holds record 6 for a few
-// system calls, tens of microseconds; sleeping and being woken costs more than that, and with
-// several stations adding at once it was most of their time. A few hundred tries, each giving
-// way to whatever else is ready to run, outlast a few such holds; a longer wait sleeps.
-constexpr int lockTries = 300;
-
-// Record 6 of KEYS.FIL locked for the life of the guard, in both sharing modes: on a machine of
-// its own the lock costs one system call and never waits.
-class CountersLock {
- public:
-  explicit CountersLock(ItemFiles files) {
-    const std::string path = files.state.dataDirectory + "KEYS.FIL";
-    if (!files.lockFile.isOpen() || files.lockFile.path() != path)
-      files.lockFile.open(path, KeysFile::recordLength, platform::Sharing::denyNone);
-    for (int k = 0; k < lockTries && !lock_; ++k) {
-      if (k > 0) std::this_thread::yield();
-      lock_ = platform::RecordLock::tryLock(files.lockFile, range, mode);
-    }
-    if (!lock_) lock_ = platform::RecordLock::lock(files.lockFile, range, mode);
-  }
-
- private:
-  static constexpr auto range = platform::LockRange::record(countersRecord);
-  static constexpr auto mode = platform::LockMode::exclusive;
-  platform::RecordLock lock_;
-};
+constexpr int countersRecord = MERCHANDISE_COUNTERS_RECORD;
 
 // Read-ahead for one scan, off again however the scan ends.
 class ReadAheadScope {
@@ -73,8 +47,8 @@ std::optional<int> scanForCell(MerchandiseFile& items, int first, int wanted) {
   return std::nullopt;
 }
 
-void countNewItemUnlocked(ItemFiles files, int c) {
-  MerchandiseCounters counters = readMerchandiseCounters(files.keys);
+void countNewItemIn(std::string& countersBytes, int c) {
+  MerchandiseCounters counters = countersFromRecord(countersBytes);
   counters.firstEmptyHint = hintFrom(counters);
   if (c <= counters.highestRecord) {
     --counters.emptyCellCount;
@@ -82,16 +56,50 @@ void countNewItemUnlocked(ItemFiles files, int c) {
     counters.emptyCellCount += c - counters.highestRecord - 1;
     counters.highestRecord = c;
   }
-  writeMerchandiseCounters(files.keys, files.state, counters);
+  putCounters(countersBytes, counters);
 }
 
-void markCellEmptyUnlocked(ItemFiles files, int r) {
-  files.items.writeMerchandise(r, emptyCell());
-  MerchandiseCounters counters = readMerchandiseCounters(files.keys);
+void countEmptyCellIn(std::string& countersBytes, int r) {
+  MerchandiseCounters counters = countersFromRecord(countersBytes);
   if (r < counters.firstEmptyHint) counters.firstEmptyHint = r;
   ++counters.emptyCellCount;
-  writeMerchandiseCounters(files.keys, files.state, counters);
+  putCounters(countersBytes, counters);
 }
+
+platform::RecordFile& lockFileOf(ItemFiles files) {
+  const std::string path = files.state.dataDirectory + "KEYS.FIL";
+  if (!files.lockFile.isOpen() || files.lockFile.path() != path)
+    files.lockFile.open(path, KeysFile::recordLength, platform::Sharing::denyNone);
+  return files.lockFile;
+}
+
+// Which piece of the update is which: a new item shows the counters first, a removal the
+// empty cell first.
+enum class Order { countersFirst, itemFirst };
+struct CellChange {
+  std::string& counters;
+  std::string& item;
+};
+
+// The counters record and cell r as one update under the counters' lock; change sees both.
+// The files are opened again afterwards, as every write of them is followed.
+void updateCell(ItemFiles files, int r, Order order,
+                const std::function<void(CellChange)>& change) {
+  platform::RecordFile& keys = files.keys.file();
+  platform::RecordFile& items = files.items.file();
+  const RecordSpan counters{keys, countersRecord, 1};
+  const RecordSpan cell{items, r, 1};
+  const bool countersFirst = order == Order::countersFirst;
+  updateSharedRecordSet({{lockFileOf(files), countersRecord, 1}},
+                        {countersFirst ? counters : cell, countersFirst ? cell : counters},
+                        [&](std::vector<std::string>& pieces) {
+                          change({pieces[countersFirst ? 0 : 1], pieces[countersFirst ? 1 : 0]});
+                        });
+  files.keys.open(files.state);
+  files.items.openMerchandiseFile(files.state);
+}
+
+bool isEmptyCellBytes(const std::string& bytes) { return isEmptyCell(MerchandiseRecord(bytes)); }
 
 }  // namespace
 
@@ -106,15 +114,18 @@ std::optional<int> findEmptyCell(ItemFiles files, int station) {
     const int hint = hintFrom(readMerchandiseCounters(files.keys));
     return scanForCell(files.items, hint, 2 * station - 1);
   }
-  CountersLock lock(files);
-  const int hint = hintFrom(readMerchandiseCounters(files.keys));
-  std::optional<int> found = scanForCell(files.items, hint, 1);
-  // Read again just before the write: the hint goes back with the counters as they stand now.
-  MerchandiseCounters counters = readMerchandiseCounters(files.keys);
-  if (found && *found != counters.firstEmptyHint) {
-    counters.firstEmptyHint = *found;
-    writeMerchandiseCounters(files.keys, files.state, counters);
-  }
+  std::optional<int> found;
+  bool moved = false;
+  updateSharedRecord(files.keys.file(), countersRecord, [&](std::string& record) {
+    MerchandiseCounters counters = countersFromRecord(record);
+    found = scanForCell(files.items, hintFrom(counters), 1);
+    if (found && *found != counters.firstEmptyHint) {
+      counters.firstEmptyHint = *found;
+      putCounters(record, counters);
+      moved = true;
+    }
+  });
+  if (moved) files.keys.open(files.state);
   return found;
 }
 
@@ -125,35 +136,50 @@ std::optional<int> offeredCell(ItemFiles files, int station) {
 }
 
 void countNewItem(ItemFiles files, int c) {
-  CountersLock lock(files);
-  countNewItemUnlocked(files, c);
+  updateSharedRecord(files.keys.file(), countersRecord,
+                     [&](std::string& record) { countNewItemIn(record, c); });
+  files.keys.open(files.state);
 }
 
 void markCellEmpty(ItemFiles files, int r) {
-  CountersLock lock(files);
-  markCellEmptyUnlocked(files, r);
+  updateCell(files, r, Order::itemFirst, [&](CellChange cell) {
+    cell.item = emptyCell().bytes();
+    countEmptyCellIn(cell.counters, r);
+  });
 }
 
 SaveResult saveNewItem(ItemFiles files, int r, const MerchandiseRecord& item) {
-  CountersLock lock(files);
-  if (!isEmptyCell(files.items.readMerchandise(r))) return SaveResult::cellInUse;
-  countNewItemUnlocked(files, r);
-  files.items.writeMerchandise(r, item);
-  return SaveResult::saved;
+  SaveResult result = SaveResult::saved;
+  updateCell(files, r, Order::countersFirst, [&](CellChange cell) {
+    if (!isEmptyCellBytes(cell.item)) {
+      result = SaveResult::cellInUse;
+      return;
+    }
+    countNewItemIn(cell.counters, r);
+    cell.item = item.bytes();
+  });
+  return result;
 }
 
 SaveResult saveEditedItem(ItemFiles files, int r, const MerchandiseRecord& item) {
-  CountersLock lock(files);
-  if (isEmptyCell(files.items.readMerchandise(r))) countNewItemUnlocked(files, r);
-  files.items.writeMerchandise(r, item);
+  updateCell(files, r, Order::countersFirst, [&](CellChange cell) {
+    if (isEmptyCellBytes(cell.item)) countNewItemIn(cell.counters, r);
+    cell.item = item.bytes();
+  });
   return SaveResult::saved;
 }
 
 SaveResult removeItem(ItemFiles files, int r) {
-  CountersLock lock(files);
-  if (isEmptyCell(files.items.readMerchandise(r))) return SaveResult::alreadyEmpty;
-  markCellEmptyUnlocked(files, r);
-  return SaveResult::saved;
+  SaveResult result = SaveResult::saved;
+  updateCell(files, r, Order::itemFirst, [&](CellChange cell) {
+    if (isEmptyCellBytes(cell.item)) {
+      result = SaveResult::alreadyEmpty;
+      return;
+    }
+    cell.item = emptyCell().bytes();
+    countEmptyCellIn(cell.counters, r);
+  });
+  return result;
 }
 
 }  // namespace qdn::merch

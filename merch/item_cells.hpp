@@ -2,7 +2,9 @@
 // new item is offered, and the saves and the removal that fill and empty cells. In network mode
 // every counter change, and every re-check of a cell with the write that follows it, runs under
 // a lock of record 6 taken on an open file of its own, which the reopens after each write leave
-// alone. Nothing of either file is kept between two operations: each reads what it needs afresh.
+// alone. A save or a removal changes the counters and the cell as one step, for the other
+// stations and for a crash (frame/shared_records.hpp). Nothing of either file is kept between
+// two operations: each reads what it needs afresh.
 #pragma once
 
 #include <optional>
@@ -42,14 +44,15 @@ std::optional<int> findEmptyCell(ItemFiles files, int station);
 std::optional<int> offeredCell(ItemFiles files, int station);
 
 // The counter changes of a new item stored in cell c and of an item removed from record r
-// (this one writes the empty cell first). Each takes the lock for itself.
+// (this one writes the empty cell and the counters as one step, the cell first). Each takes
+// the lock for itself.
 void countNewItem(ItemFiles files, int c);
 void markCellEmpty(ItemFiles files, int r);
 
-// Under the lock from the re-check to the last write. A new item goes only into a cell still
-// empty (counters first, then the record); an edit is written whatever stands there, and
-// counted as new when the item was removed meanwhile; a removal of a cell already empty writes
-// nothing.
+// One step under the lock from the re-check to the last write. A new item goes only into a
+// cell still empty (counters first, then the record); an edit is written whatever stands there,
+// and counted as new when the item was removed meanwhile; a removal of a cell already empty
+// writes nothing.
 SaveResult saveNewItem(ItemFiles files, int r, const MerchandiseRecord& item);
 SaveResult saveEditedItem(ItemFiles files, int r, const MerchandiseRecord& item);
 SaveResult removeItem(ItemFiles files, int r);

@@ -203,4 +203,12 @@ int RecordFile::recordCount() const {
   return static_cast<int>(fileLength() / length);
 }
 
+void RecordFile::sync() {
+  while (::fsync(fd_) != 0) {
+    if (errno == EINTR) continue;
+    const int error = errno;
+    throw PlatformError(failureFromErrno(error), path_, {}, error);
+  }
+}
+
 }  // namespace qdn::platform

@@ -54,6 +54,9 @@ class RecordFile {
   // updates, such as a counter, must be read afresh each time.
   void setReadAhead(int records);
 
+  // fsync: what was written is on the disk before this returns. Throws PlatformError.
+  void sync();
+
   // Whole records in the file (a short last record is not counted).
   int recordCount() const;
 

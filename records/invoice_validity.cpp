@@ -1,22 +1,19 @@
-// Marking is lock, re-read, test again, write the status, re-read the header, write the
-// count. The header's lock is always taken before the invoice's, so two stations marking
-// different invoices never wait on each other in a circle.
+// Marking is one shared update of two pieces, the invoice and the header, under the locks of
+// the header and of the invoice, taken in that order by every station, so two stations marking
+// different invoices never wait on each other in a circle. The status goes first, then the
+// count; the journal makes the pair one step.
 #include "records/invoice_validity.hpp"
 
 #include <climits>
 #include <string>
 
 #include "frame/numbers.hpp"
+#include "frame/shared_records.hpp"
 #include "platform/held_records.hpp"
-#include "platform/record_lock.hpp"
 
 namespace qdn {
 
 namespace {
-
-using platform::LockMode;
-using platform::LockRange;
-using platform::RecordLock;
 
 constexpr int headerRecord = 1;
 
@@ -24,17 +21,16 @@ bool isBad(const InvoiceRecord& invoice) {
   return invoice.view(invoice.invoiceStatus) == InvoiceStatusCode::bad;
 }
 
-void countOneMore(platform::RecordFile& file) {
-  InvoiceFileHeader header(file.readRecords(headerRecord, 1));
+void countOneMore(std::string& headerBytes) {
+  InvoiceFileHeader header(headerBytes);
   const auto& field = header.badInvoiceCount;
   std::string raised = numberText(static_cast<Number>(header.number(field) + 1));
   if (raised.size() > static_cast<std::size_t>(field.width)) return;
   raised.resize(static_cast<std::size_t>(field.width), ' ');
-  platform::writeWithin(file, headerRecord, static_cast<std::size_t>(field.offset), raised);
+  headerBytes.replace(static_cast<std::size_t>(field.offset), raised.size(), raised);
 }
 
 }  // namespace
-
 bool failsInvoiceTest(const InvoiceRecord& invoice) {
   if (invoice.view(invoice.customerNumber) == "XXXX") return true;
   double store = invoice.number(invoice.customerStore);
@@ -53,21 +49,23 @@ void markInvoiceBad(InvoiceFile& file, int k, InvoiceRecord& invoice) {
     return;
   }
   const int record = k + 1;
-  RecordLock headerLock =
-      RecordLock::lock(records, LockRange::record(headerRecord), LockMode::exclusive);
-  RecordLock invoiceLock =
-      RecordLock::lock(records, LockRange::record(record), LockMode::exclusive);
-  if (!platform::holdsRecord(records, record)) {
-    invoice.setText(invoice.invoiceStatus, InvoiceStatusCode::bad);
-    return;
-  }
-  invoice = InvoiceRecord(records.readRecords(record, 1));
-  if (isBad(invoice) || !failsInvoiceTest(invoice)) return;
-  const auto& status = invoice.invoiceStatus;
-  platform::writeWithin(records, record, static_cast<std::size_t>(status.offset),
-                        InvoiceStatusCode::bad);
-  invoice.setText(status, InvoiceStatusCode::bad);
-  countOneMore(records);
+  // The header is locked and read as one piece even where the file holds none: the update
+  // then changes nothing there.
+  const RecordSpan header{records, headerRecord, 1};
+  const RecordSpan invoiceSpan{records, record, 1};
+  bool held = true;
+  updateSharedRecordSet({header, invoiceSpan}, {invoiceSpan, header},
+                        [&](std::vector<std::string>& pieces) {
+                          held = platform::holdsRecord(records, record);
+                          if (!held) return;
+                          invoice = InvoiceRecord(pieces[0]);
+                          if (isBad(invoice) || !failsInvoiceTest(invoice)) return;
+                          const auto& status = invoice.invoiceStatus;
+                          invoice.setText(status, InvoiceStatusCode::bad);
+                          pieces[0] = invoice.bytes();
+                          if (platform::holdsRecord(records, headerRecord)) countOneMore(pieces[1]);
+                        });
+  if (!held) invoice.setText(invoice.invoiceStatus, InvoiceStatusCode::bad);
 }
 
 bool validateInvoice(InvoiceFile& file, int k, InvoiceRecord& invoice) {

@@ -13,7 +13,7 @@ namespace {
 constexpr int countersRecord = 6;
 constexpr int largestCounter = 9'999'999;
 
-int counterValue(const std::string& field) {
+int counterValue(std::string_view field) {
   return wholeNumberWithin(textToNumber(field), -largestCounter, largestCounter);
 }
 
@@ -39,6 +39,24 @@ MerchandiseCounters readMerchandiseCounters(const KeysFile& keys) {
   const auto fields = keys.readRecord(countersRecord);
   return {counterValue(fields[0]), counterValue(fields[1]), counterValue(fields[2]),
           counterValue(fields[3])};
+}
+
+MerchandiseCounters countersFromRecord(std::string_view record) {
+  auto field = [&](int f) {
+    return counterValue(
+        record.substr(static_cast<std::size_t>(f * KeysFile::fieldWidth), KeysFile::fieldWidth));
+  };
+  return {field(0), field(1), field(2), field(3)};
+}
+
+void putCounters(std::string& record, const MerchandiseCounters& counters) {
+  const int values[] = {counters.capacity, counters.highestRecord, counters.emptyCellCount,
+                        counters.firstEmptyHint};
+  for (std::size_t f = 0; f < 4; ++f) {
+    std::string text = counterText(values[f]);
+    text.resize(KeysFile::fieldWidth, ' ');
+    record.replace(f * KeysFile::fieldWidth, KeysFile::fieldWidth, text);
+  }
 }
 
 void writeMerchandiseCounters(KeysFile& keys, const HandOverState& state,

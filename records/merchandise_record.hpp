@@ -73,8 +73,14 @@ struct MerchandiseCounters {
   bool operator==(const MerchandiseCounters&) const = default;
 };
 
+inline constexpr int MERCHANDISE_COUNTERS_RECORD = 6;
+
 // Blank fields read 0; each value is a whole number within +-9,999,999.
 MerchandiseCounters readMerchandiseCounters(const KeysFile& keys);
+// The same from the 80 bytes of record 6, and the four values written into such bytes as
+// numberText, fields 5 to 8 left as they are.
+MerchandiseCounters countersFromRecord(std::string_view record);
+void putCounters(std::string& record, const MerchandiseCounters& counters);
 // Writes the four values as numberText into fields 1 to 4 of record 6, keeps fields 5 to 8 as
 // they stand, then reopens KEYS.FIL.
 void writeMerchandiseCounters(KeysFile& keys, const HandOverState& state,

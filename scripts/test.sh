@@ -21,7 +21,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQDN_FUZZ=ON -DQDN_TESTS=OFF \
   -DQDN_BENCH=OFF >/dev/null
 cmake --build build-fuzz --target fuzz_seeds fuzz_line_items fuzz_hand_over fuzz_records \
-  fuzz_key_decoder fuzz_log_lines fuzz_print_interpreter fuzz_export_cells
+  fuzz_key_decoder fuzz_log_lines fuzz_print_interpreter fuzz_export_cells fuzz_journal
 bash tests/fuzz/run.sh build-fuzz 10
 
 # The Debian package from a Release build, as a packager makes it (warnings not errors there, so

@@ -1,12 +1,21 @@
+#include "frame/program_start.hpp"
+
 #include <gtest/gtest.h>
+#include <signal.h>
+
+#include <string>
+#include <vector>
 
 #include "frame/control_flow.hpp"
 #include "frame/error.hpp"
 #include "frame/hand_over_file.hpp"
 #include "frame/program_runner.hpp"
-#include "frame/program_start.hpp"
+#include "frame/shared_records.hpp"
+#include "frame/update_journal.hpp"
 #include "platform/directory.hpp"
+#include "platform/durable_files.hpp"
 #include "support/headless_program.hpp"
+#include "support/worker_processes.hpp"
 
 namespace qdn {
 namespace {
@@ -14,17 +23,58 @@ namespace {
 using testing::HeadlessProgram;
 
 TEST(StartProgram, NameTodayAndKeysFileByProgram) {
-  for (ProgramId id : {ProgramId::cuslabel, ProgramId::invregst, ProgramId::franlog,
-                       ProgramId::merch}) {
+  for (ProgramId id :
+       {ProgramId::cuslabel, ProgramId::invregst, ProgramId::franlog, ProgramId::merch}) {
     HeadlessProgram program(id);
     startProgram(program.context);
     EXPECT_EQ(program.context.programName, traitsOf(id).programName);
     bool today = id != ProgramId::merch;
     EXPECT_EQ(program.context.todayText, today ? "06-15-1990" : "");
-    EXPECT_EQ(program.context.todayNumber, today ? dayNumberOf(program.context.state, "06-15-1990") : 0);
+    EXPECT_EQ(program.context.todayNumber,
+              today ? dayNumberOf(program.context.state, "06-15-1990") : 0);
     bool keys = id != ProgramId::invregst && id != ProgramId::franlog;
     EXPECT_EQ(program.context.keys.isOpen(), keys);
     EXPECT_EQ(platform::fileExists(program.data.file("KEYS.FIL")), keys);
+  }
+}
+
+// A station killed between the two writes of an update of two records leaves its journal in
+// the data directory: the programs that write the shared files roll it back as they start, the
+// others leave the files alone.
+TEST(StartProgram, TheProgramsThatWriteTheSharedFilesRollBackAnInterruptedUpdate) {
+  for (ProgramId id : {ProgramId::cuslabel, ProgramId::cusstats, ProgramId::invregst,
+                       ProgramId::franlog, ProgramId::merch, ProgramId::misclist}) {
+    HeadlessProgram program(id);
+    SCOPED_TRACE(std::string(traitsOf(id).programName));
+    program.data.write("PAIR.FIL",
+                       "1111"
+                       "2222");
+    testing::WorkerProcesses workers;
+    pid_t station = workers.start([&] {
+      int writes = 0;
+      journal_testing::observeSteps([&](std::string_view step) {
+        if (step == "write" && ++writes == 2) ::raise(SIGKILL);
+      });
+      platform::RecordFile file;
+      file.open(program.data.file("PAIR.FIL"), 4, platform::Sharing::denyNone);
+      updateSharedRecordSet({{file, 1, 1}}, {{file, 1, 1}, {file, 2, 1}},
+                            [](std::vector<std::string>& pieces) {
+                              pieces = {"AAAA", "BBBB"};
+                            });
+      return 0;
+    });
+    ASSERT_EQ(workers.wait(station), 128 + SIGKILL);
+    ASSERT_EQ(program.data.read("PAIR.FIL"),
+              "AAAA"
+              "2222");
+    startProgram(program.context);
+    const bool rollsBack =
+        id == ProgramId::invregst || id == ProgramId::franlog || id == ProgramId::merch;
+    EXPECT_EQ(program.data.read("PAIR.FIL"), rollsBack ? "1111"
+                                                         "2222"
+                                                       : "AAAA"
+                                                         "2222");
+    EXPECT_EQ(platform::namesInFolder(program.data.file("JOURNAL")).empty(), rollsBack);
   }
 }
 
@@ -77,7 +127,8 @@ TEST(LeaveToMenu, TheExitTable) {
     EXPECT_EQ(program.text(1, 1, 1), "\xaf");
     EXPECT_EQ(state.menuReturnToken(), c.token);
     EXPECT_EQ(next.name, c.program);
-    EXPECT_EQ(next.directory, std::string(c.program) == "RENT.EXE" ? "/rent/" : state.programDirectory);
+    EXPECT_EQ(next.directory,
+              std::string(c.program) == "RENT.EXE" ? "/rent/" : state.programDirectory);
     EXPECT_EQ(state.handOverText[42], c.id == ProgramId::franlog ? "" : "KEEP?");
     bool notice = c.id == ProgramId::cuslabel;
     EXPECT_EQ(program.text(21, 22, 33) == "DO NOT INTERFERE WITH DISK DRIVES", notice);
@@ -159,8 +210,8 @@ TEST(RunProgram, AFailedStartLeavesTheStateAsItWasBeforeTheExit) {
     installed.push_back(rentMissing ? menu : rent);
     program.keys().press(platform::Key::typed(platform::keys::enter));
 
-    std::string message = std::string(" FILE NOT FOUND - ") + (rentMissing ? "/rent/" : "/qdn/") +
-                          c.missing + " ";
+    std::string message =
+        std::string(" FILE NOT FOUND - ") + (rentMissing ? "/rent/" : "/qdn/") + c.missing + " ";
     HandOverState before;
     bool keysOpenBefore = false;
     int menus = 0;

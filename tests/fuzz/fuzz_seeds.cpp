@@ -1,6 +1,7 @@
 // Writes the seed corpus of the fuzz targets: fuzz_seeds DIR makes DIR/hand_over (encoded
 // states), DIR/line_items (small configuration files), DIR/log_lines (day logs) and
-// DIR/print_interpreter (printed pages with the printer's codes).
+// DIR/print_interpreter (printed pages with the printer's codes) and DIR/journal (rollback
+// journals).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "frame/hand_over_file.hpp"
+#include "frame/journal_format.hpp"
 
 namespace {
 
@@ -45,20 +47,38 @@ void writeSeeds(const std::filesystem::path& top) {
   std::filesystem::create_directories(top / "line_items");
   std::filesystem::create_directories(top / "log_lines");
   std::filesystem::create_directories(top / "print_interpreter");
+  std::filesystem::create_directories(top / "journal");
   qdn::HandOverState plain;
   qdn::initHandOverState(plain);
   writeFile(top / "hand_over" / "default", qdn::encodeHandOverState(plain));
   writeFile(top / "hand_over" / "configured", qdn::encodeHandOverState(configuredState()));
   writeFile(top / "line_items" / "company",
             "\"SMITH, JONES & CO\",   12 MAIN ST\r\nSPRINGFIELD,IL,62701\r\n12.5,-3,1E3,.25\r\n");
-  writeFile(top / "line_items" / "options", "NONE,\"A \"\"B\",C\nD\r\n\r\n 7 , 8x\r\n\x1A" "END");
+  writeFile(top / "line_items" / "options",
+            "NONE,\"A \"\"B\",C\nD\r\n\r\n 7 , 8x\r\n\x1A"
+            "END");
   writeFile(top / "log_lines" / "day", numberedLines(50, "\r\n"));
-  writeFile(top / "log_lines" / "mixed_ends", numberedLines(48, "\n") + "12.\r-5\x1A" "0\r\n");
+  writeFile(top / "log_lines" / "mixed_ends", numberedLines(48, "\n") +
+                                                  "12.\r-5\x1A"
+                                                  "0\r\n");
   writeFile(top / "print_interpreter" / "report",
-            "\x0e" "TITLE\r\n\x0f" + numberedLines(70, "\r\n") + "\x12\f\x1b" "0END\f");
+            "\x0e"
+            "TITLE\r\n\x0f" +
+                numberedLines(70, "\r\n") +
+                "\x12\f\x1b"
+                "0END\f");
   writeFile(top / "print_interpreter" / "labels",
-            "\x1b-1NAME\x1b-0 \x1bX\x01" "12 MAIN ST" + std::string("\x1bX\0", 3) +
-                "\r\nSPRINGFIELD \xb3\xc4\r\n\x1b" "2\x1b@\x07\n\n");
+            "\x1b-1NAME\x1b-0 \x1bX\x01"
+            "12 MAIN ST" +
+                std::string("\x1bX\0", 3) +
+                "\r\nSPRINGFIELD \xb3\xc4\r\n\x1b"
+                "2\x1b@\x07\n\n");
+  qdn::Journal journal;
+  journal.station = "STATION1-4242";
+  journal.files = {{"KEYS.FIL", 80, 800, false}, {"MERCH.FIL", 277, 2770, true}};
+  journal.locks = {{0, 6, 6}};
+  journal.runs = {{0, 410, "7  "}, {1, 2493, std::string(277, 'X')}};
+  writeFile(top / "journal" / "merch", qdn::encodeJournal(journal));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ mkdir -p "$artifacts"
 
 "$bin/fuzz_seeds" "$corpus"
 status=0
-for target in line_items hand_over records key_decoder log_lines print_interpreter export_cells; do
+for target in line_items hand_over records key_decoder log_lines print_interpreter export_cells \
+  journal; do
   mkdir -p "$corpus/$target"
   echo "fuzz_$target: ${seconds}s"
   if ! "$bin/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

@@ -1,13 +1,18 @@
 // The workers and the recount of the several-station tests.
 #include "merch_worker.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <thread>
 
 #include "frame/numbers.hpp"
+#include "frame/update_journal.hpp"
 #include "item_store.hpp"
 #include "merch/item_cells.hpp"
 
@@ -68,6 +73,47 @@ int removeRecords(const std::string& directory, int station, const std::vector<i
     removed << trimRight(item.text(item.description)) << '\n' << std::flush;
   }
   writeResult(directory, station, result);
+  return 0;
+}
+
+int churnItems(const std::string& directory, int station, int generation, const std::string& stop) {
+  StationFiles files(directory);
+  const std::string name = std::to_string(station) + "-" + std::to_string(generation);
+  const int log = ::open((directory + "LOG" + name).c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  auto note = [log](const std::string& line) {
+    const std::string text = line + "\n";
+    if (::write(log, text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(5);
+  };
+  // A slow disk: a pause at every write of an update, so that a kill at a random moment often
+  // finds the station between the two writes of one.
+  journal_testing::observeSteps([](std::string_view step) {
+    if (step == "write") std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  std::mt19937 random(static_cast<unsigned>(station * 1000 + generation));
+  std::vector<std::pair<int, std::string>> mine;
+  for (int i = 1; !std::filesystem::exists(directory + stop); ++i) {
+    if (mine.size() >= 100 || (!mine.empty() && random() % 5 < 2)) {
+      const std::size_t pick = random() % mine.size();
+      const auto [r, description] = mine[pick];
+      note("R? " + description);
+      if (merch::removeItem(files.files(), r) != merch::SaveResult::saved) return 4;
+      note("R! " + description);
+      mine.erase(mine.begin() + static_cast<std::ptrdiff_t>(pick));
+      continue;
+    }
+    const std::string description = "S" + name + "-" + std::to_string(i);
+    note("A? " + description);
+    for (;;) {
+      std::optional<int> cell = merch::offeredCell(files.files(), station);
+      if (!cell) return workerFoundFileFull;
+      if (merch::saveNewItem(files.files(), *cell, testItem(description)) ==
+          merch::SaveResult::saved) {
+        mine.emplace_back(*cell, description);
+        break;
+      }
+    }
+    note("A! " + description);
+  }
   return 0;
 }
 

@@ -31,6 +31,14 @@ int addItems(const std::string& directory, int station, int count, const std::st
 int removeRecords(const std::string& directory, int station, const std::vector<int>& records,
                   const std::string& start);
 
+// Adds items "S<station>-<generation>-<i>" and removes some of those it added, at random but
+// never holding more than a hundred, until directory + stop exists. Each operation is logged to
+// "LOG<station>-<generation>" before it starts ("A? " or "R? " and the description) and after
+// it ended ("A! ", "R! "), one write a line, so a worker killed at any point leaves a log that
+// says which operation may be half-way. Each write of an update waits a millisecond first, as
+// on a slow disk. 0, or 4 when an item of its own was gone.
+int churnItems(const std::string& directory, int station, int generation, const std::string& stop);
+
 WorkerResult readWorkerResult(const std::string& directory, int station);
 std::vector<std::string> readLines(const std::string& path);
 

@@ -5,12 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include "frame/update_journal.hpp"
+#include "platform/record_lock.hpp"
 #include "records/record_fixtures.hpp"
+#include "support/crash_table.hpp"
 #include "support/temp_directory.hpp"
 #include "support/worker_processes.hpp"
 
@@ -257,6 +264,93 @@ TEST_F(InvoiceValidity, StationsMarkingAtOnceCountEachInvoiceOnceAndKeepTheWrite
     ASSERT_EQ(workers.waitAll(), (std::vector<int>{0, 0, 0}));
     ASSERT_EQ(dir_.read(std::string(dayFile)), expected);
   }
+}
+
+// The day's file opened by the network rule on a store's directory.
+void openDay(InvoiceFile& file, const std::string& directory) {
+  HandOverState state;
+  initHandOverState(state);
+  state.dataDirectory = directory;
+  state.networkMode() = "Y";
+  file.openInvoiceFile(state, day);
+}
+
+// The header's count against the invoices that read BAD.
+std::vector<std::string> badCountProblems(const std::string& directory) {
+  InvoiceFile file;
+  openDay(file, directory);
+  const int invoices = file.file().recordCount() - 1;
+  int bad = 0;
+  for (int k = 1; k <= invoices; ++k)
+    if (file.readInvoice(k).view(InvoiceRecord::invoiceStatus) == InvoiceStatusCode::bad) ++bad;
+  const double counted = file.readInvoiceHeader().number(InvoiceFileHeader::badInvoiceCount);
+  if (counted == bad) return {};
+  return {"the header counts " + std::to_string(counted) + " BAD, " + std::to_string(bad) +
+          " read BAD"};
+}
+
+// The mark of invoice 2 of three, one BAD already, killed at each of its steps; then a program
+// of the suite starts on the directory.
+testing::CrashCase badMarkCase() {
+  return {
+      .name = "the BAD mark",
+      .files = {std::string(dayFile)},
+      .build =
+          [](const std::string& directory) {
+            std::ofstream(directory + std::string(dayFile), std::ios::binary)
+                << header("1  ", "3      ") << invoice(30, "B ") << invoice(6, "0") << invoice();
+          },
+      .update =
+          [](const std::string& directory) {
+            InvoiceFile file;
+            openDay(file, directory);
+            InvoiceRecord copy = file.readInvoice(2);
+            markInvoiceBad(file, 2, copy);
+          },
+      .recover = [](const std::string& directory) { rollBackInterruptedUpdates(directory); },
+      .problems = badCountProblems,
+  };
+}
+
+TEST(BadMarkCrash, AKillAtAnyStepLeavesTheOldOrTheNewFileOnceAProgramStarts) {
+  const testing::CrashWalk walk = testing::walkKillPoints(badMarkCase());
+  EXPECT_GT(walk.killed, 0);
+  EXPECT_EQ(walk.failures, std::vector<std::string>{});
+}
+
+TEST(BadMarkCrash, WithoutTheJournalAKillLeavesTheCountAndTheStatusApart) {
+  const testing::CrashWalk walk = testing::walkKillPoints(badMarkCase(), true);
+  EXPECT_NE(walk.failures, std::vector<std::string>{});
+}
+
+// Another open file holding invoice 2's record: the mark takes the header, then waits at the
+// invoice and writes nothing until that lock is let go.
+TEST_F(InvoiceValidity, TheMarkWaitsForTheInvoiceRecordsOwnLock) {
+  writeDay(header("0  ", "3      ") + invoice() + invoice(6, "0") + invoice());
+  const std::string before = dayBytes();
+  platform::RecordFile other;
+  other.open(dir_.file(std::string(dayFile)), static_cast<int>(recordLength),
+             platform::Sharing::denyNone);
+  using platform::LockMode;
+  using platform::LockRange;
+  using platform::RecordLock;
+  RecordLock invoiceLock = RecordLock::lock(other, LockRange::record(3), LockMode::exclusive);
+  open();
+  std::atomic<bool> done = false;
+  std::thread marking([&] {
+    InvoiceRecord copy = file_.readInvoice(2);
+    markInvoiceBad(file_, 2, copy);
+    done = true;
+  });
+  // The mark holds the header once it is past its first lock.
+  while (RecordLock::tryLock(other, LockRange::record(1), LockMode::shared))
+    std::this_thread::yield();
+  for (int k = 0; k < 200 && !done; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_FALSE(done) << "the mark went on past a held invoice record";
+  EXPECT_EQ(dayBytes(), before);
+  invoiceLock.release();
+  marking.join();
+  EXPECT_EQ(dayBytes(), withBytes(withBytes(before, 2 * recordLength + 30, "B "), 3, "1  "));
 }
 
 }  // namespace
