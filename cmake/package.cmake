@@ -14,7 +14,7 @@ install(PROGRAMS ${PROJECT_BINARY_DIR}/bin/qdn DESTINATION ${CMAKE_INSTALL_BINDI
 
 # Manual pages: qdn.conf(5) from the README's settings table, the others from their templates;
 # gzipped as Debian keeps them.
-set(pages qdn.1 mkdemo.1 prn2pdf.1)
+set(pages qdn.1 mkdemo.1 prn2pdf.1 qdn-export.1)
 foreach(page ${pages})
   configure_file(doc/${page}.in ${doc_build}/${page} @ONLY)
 endforeach()

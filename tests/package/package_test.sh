@@ -92,6 +92,14 @@ e2e_start_menu || fail "qdn --demo showed no menu"
 [ -f "$work/demo/KEYS.FIL" ] && [ -f "$work/demo/qdn.conf" ] || fail "qdn --demo made no store"
 e2e_leave_suite || fail "the menu of qdn --demo did not end with 0"
 
+# The commands of the launcher on the demo store: the store check and an export.
+demo_settings=$work/demo/qdn.conf
+env HOME="$home" "$qdn" --settings "$demo_settings" --check >"$scratch/check.txt" ||
+  fail "qdn --check on the demo store: status $?, $(grep FAULT "$scratch/check.txt" | head -3)"
+env HOME="$home" "$qdn" --settings "$demo_settings" export customers -o "$scratch/customers.csv" \
+  2>/dev/null || fail "qdn export customers"
+head -1 "$scratch/customers.csv" | grep -q '^store,number,' || fail "the export has no header row"
+
 # Installed for real where we may, and removed again without a trace but the conffile's purge.
 if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W qdn >/dev/null 2>&1; then
   dpkg -i "$deb" >/dev/null || fail "dpkg -i"
