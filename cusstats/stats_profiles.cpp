@@ -1,6 +1,6 @@
-// Percentages and averages are taken of the customers selected; a column of the city profile
-// whose total is 0 prints 0% throughout, also beside a city whose own figure is not 0 (figures
-// of either sign that cancel out).
+// Percentages and averages are taken of the customers selected; a divisor of the city
+// profile that is 0 becomes 0.00009, so that its column prints 0% throughout where every city's
+// figure is 0 (figures of either sign that cancel out give a share past the column's width).
 #include "cusstats/stats_profiles.hpp"
 
 #include <cmath>
@@ -129,7 +129,7 @@ void printChargesLines(ProgramContext& context, const ProfileTotals& p) {
 }
 
 // A city's figure as a percentage of its column's total.
-double shareOf(double value, double total) { return total == 0 ? 0 : value / total * 100; }
+double shareOf(double value, double total) { return value / (total == 0 ? 0.00009 : total) * 100; }
 
 void printChartMonths(ProgramContext& context, const StatsProgram& program, int from, int scale) {
   const ChartCounts& chart = program.totals.chart;

@@ -185,28 +185,28 @@ TEST(StatisticsReports, PeriodWithoutMovieRentalsPrintsZeroPercent) {
 
 // A column whose figures cancel out sums to 0: every city's share of it prints 0%, also where
 // the city's own figure is not 0; a column with a total shares it out.
-TEST(StatisticsReports, AColumnSummingToZeroPrintsZeroPercentBesideEveryCity) {
+// A column whose total is 0 divides by 0.00009: 0% beside a city whose figure is 0, a share past
+// the mask's width (the number in full after "%") beside one whose figure is not, here the +5
+// and -5 that cancel out. The line runs past the carriage and goes on in the next.
+TEST(StatisticsReports, AColumnSummingToZeroDividesByTheSmallDivisor) {
   StatsScenario program;
   program.add(1, 1, TestCustomer("SMITH", "JOHN", "1").periodC("5", "2", "9.99"))
       .add(1, 2, TestCustomer("JONES", "BOB", "2").periodC("-5", "-2", "-9.99"))
-      .add(1, 3, TestCustomer("LEE", "AMY", "2").periodC("0", "0", "0"));
+      .add(1, 3, TestCustomer("LEE", "AMY", "3").periodC("0", "0", "0"));
   program.start();
   onlyReports(program, "0", "0", false, true, false);
-  const std::string out = printed(program);
-  // Number, name, then each figure beside its share.
-  auto fieldsOfCity = [&](int c) {
-    for (const std::string& line : printedLines(out)) {
-      std::istringstream words(line);
-      std::vector<std::string> fields{std::istream_iterator<std::string>(words), {}};
-      if (fields.size() == 10 && fields[0] == std::to_string(c)) return fields;
-    }
-    return std::vector<std::string>{};
+  const std::vector<std::string> lines = printedLines(printed(program));
+  auto lineOfCity = [&](const std::string& start) {
+    for (const std::string& line : lines)
+      if (line.rfind(start, 0) == 0) return line;
+    return std::string();
   };
-  using Fields = std::vector<std::string>;
-  EXPECT_EQ(fieldsOfCity(1),
-            (Fields{"1", "CITY01", "1", "33%", "5", "0%", "2", "0%", "9.99", "0%"}));
-  EXPECT_EQ(fieldsOfCity(2),
-            (Fields{"2", "CITY02", "2", "67%", "-5", "0%", "-2", "0%", "-9.99", "0%"}));
+  EXPECT_EQ(lineOfCity(" 1  CITY01"),
+            " 1  CITY01             1    33%        5%5555556%        2%2222222%     9.99%111");
+  EXPECT_EQ(lineOfCity(" 2  CITY02"),
+            " 2  CITY02             1    33%       -5%-5555556%       -2%-2222222%    -9.99%-");
+  EXPECT_EQ(lineOfCity(" 3  CITY03"),
+            " 3  CITY03             1    33%        0     0%        0     0%     0.00     0%");
 }
 
 // A largest count of 59 gives scale 1 (singular), 60 scale 2, 150 scale 3; at scale 3 a month

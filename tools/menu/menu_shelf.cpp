@@ -71,7 +71,7 @@ std::string comeBackLine(ProgramContext& context) {
 }
 
 void showReportsChoice(ProgramContext& context, int row) {
-  writeAt(context, row, 6, "R       REPORTS     ", 2);
+  writeAt(context, row, 6, "R.      REPORTS     ", 2);
   setPair(context, 1);
   context.console().write("Reports kept on the shelf   [?] = Help");
 }
