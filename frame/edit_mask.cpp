@@ -214,8 +214,7 @@ void appendOverflowMark(std::string& out, const NumberField& field) {
 
 // The head is the sign, the whole digits with their commas, or a "0" before the point. The
 // number is written in place, its length known beforehand.
-void appendNumber(std::string& out, const NumberField& field, const MaskValue& value,
-                  EditMask::Overflow overflowAs) {
+void appendNumber(std::string& out, const NumberField& field, const MaskValue& value) {
   if (!std::isfinite(value.number())) return appendOverflowMark(out, field);
   DecimalDigits digits = digitsOf(value);
   roundTo(digits, field.decimals);
@@ -226,8 +225,6 @@ void appendNumber(std::string& out, const NumberField& field, const MaskValue& v
   int commas = field.commas && whole > 0 ? (whole - 1) / 3 : 0;
   int head = (sign ? 1 : 0) + whole + commas + (zeroBeforePoint ? 1 : 0);
   bool overflow = head > field.integerPositions;
-  if (overflow && overflowAs == EditMask::Overflow::keepWidth)
-    return appendOverflowMark(out, field);
   int lead = overflow ? 1 : field.integerPositions - head;  // the "%" or the padding
   int tail = field.point ? 1 + field.decimals : 0;
   std::size_t at = out.size();
@@ -252,14 +249,13 @@ void appendText(std::string& out, int width, std::string_view text) {
   out.append(shown).append(positions - shown.size(), ' ');
 }
 
-void appendField(std::string& out, const Token& token, const MaskValue& value,
-                 EditMask::Overflow overflow) {
+void appendField(std::string& out, const Token& token, const MaskValue& value) {
   bool wantsText = token.kind == Token::Kind::text;
   if (value.isText() != wantsText) throw ProgramError(typeMismatchError);
   if (wantsText) {
     appendText(out, token.width, value.text());
   } else {
-    appendNumber(out, token.number, value, overflow);
+    appendNumber(out, token.number, value);
   }
 }
 
@@ -282,10 +278,8 @@ const EditMask& parsedMask(std::string_view mask) {
 
 }  // namespace
 
-EditMask::EditMask(std::string_view mask, Overflow overflow)
-    : tokens_(parseMask(mask)),
-      hasField_(std::any_of(tokens_.begin(), tokens_.end(), isField)),
-      overflow_(overflow) {}
+EditMask::EditMask(std::string_view mask)
+    : tokens_(parseMask(mask)), hasField_(std::any_of(tokens_.begin(), tokens_.end(), isField)) {}
 
 void EditMask::appendTo(std::string& out, std::span<const MaskValue> values) const {
   std::size_t next = 0;
@@ -296,7 +290,7 @@ void EditMask::appendTo(std::string& out, std::span<const MaskValue> values) con
       } else if (next == values.size()) {
         return;
       } else {
-        appendField(out, token, values[next++], overflow_);
+        appendField(out, token, values[next++]);
       }
     }
   } while (hasField_ && next < values.size());

@@ -60,11 +60,7 @@ inline constexpr int typeMismatchError = 13;
 // listing): appending costs no memory beyond what the output string grows by.
 class EditMask {
  public:
-  // What a number too wide for its field is written as: in full after a "%", or (a column of a
-  // table, which must keep its width) as "%" over the field's whole width.
-  enum class Overflow { inFull, keepWidth };
-
-  explicit EditMask(std::string_view mask, Overflow overflow = Overflow::inFull);
+  explicit EditMask(std::string_view mask);
 
   // The mask filled with the values, appended to out. Output stops at the first field left
   // without a value (the literals before it are written); a mask without fields is written
@@ -89,7 +85,6 @@ class EditMask {
  private:
   std::vector<Token> tokens_;
   bool hasField_ = false;
-  Overflow overflow_ = Overflow::inFull;
 };
 
 // The mask filled with the values, by EditMask's rules. The programs' few dozen masks are each

@@ -42,9 +42,7 @@ class RepairNoteText {
 
 }  // namespace
 
-EditMask columnMask(const ListingColumn& column) {
-  return EditMask(column.mask, EditMask::Overflow::keepWidth);
-}
+EditMask columnMask(const ListingColumn& column) { return EditMask(column.mask); }
 
 void appendColumnText(std::string& line, const ListingColumn& column, const EditMask& mask,
                       const InventoryRecord& unit, const HandOverState& state, double todayNumber) {

@@ -103,11 +103,12 @@ constexpr bool columnsKeepTheirWidths(const ListingKind& kind) {
 static_assert(columnsKeepTheirWidths(misclistKind), "a misc. item column lost its width");
 static_assert(columnsKeepTheirWidths(plyrlistKind), "a player column lost its width");
 
-// The column's mask, read once: a number too wide for the column (a damaged field) shows as
-// "%" over the field, so the columns after it stay in place.
+// The column's mask, read once.
 EditMask columnMask(const ListingColumn& column);
 // What the column prints for the unit, appended to the line: its value through the column's
-// mask (columnMask); exactly width characters, whatever the record holds.
+// mask (columnMask); width characters, or for a number too wide for the mask (a damaged field)
+// the number in full after "%", as every mask writes it. A value that is no number at all shows
+// as "%" over the field.
 void appendColumnText(std::string& line, const ListingColumn& column, const EditMask& mask,
                       const InventoryRecord& unit, const HandOverState& state, double todayNumber);
 // The same on its own.

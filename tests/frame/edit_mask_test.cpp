@@ -178,33 +178,6 @@ TEST(EditMask, AValueThatIsNoNumberMarksTheWholeField) {
   EXPECT_EQ(formatMask("## ##", {nan, 4}), "%%  4");
 }
 
-// A table's column keeps its width: a number too wide is the mark over the field; what fits is
-// written as ever.
-TEST(EditMask, AMaskThatKeepsItsWidthMarksANumberTooWide) {
-  struct Case {
-    std::string mask;
-    double value;
-    std::string expected;
-  };
-  const Case cases[] = {
-      {"  ####.##", 12345.6, "  %%%%%%%"}, {"  ####.##", -999.99, "  -999.99"},
-      {"  ####.##", -1000, "  %%%%%%%"},   {"  ####.##", 9999.995, "  %%%%%%%"},
-      {"  ######,", 999999, "  999,999"},  {"  ######,", 1234567, "  %%%%%%%"},
-      {"#######", -2925227, "%%%%%%%"},    {"#######", 1e38, "%%%%%%%"},
-  };
-  for (const Case& c : cases) {
-    std::string out = "|";
-    EditMask(c.mask, EditMask::Overflow::keepWidth).appendTo(out, MaskValue(c.value));
-    EXPECT_EQ(out, "|" + c.expected) << c.mask << " " << c.value;
-    std::string inFull;
-    EditMask(c.mask).appendTo(inFull, MaskValue(c.value));
-    if (c.expected.find('%') == std::string::npos)
-      EXPECT_EQ(inFull, c.expected);
-    else
-      EXPECT_GT(inFull.size(), c.expected.size()) << c.mask << " " << c.value;
-  }
-}
-
 TEST(EditMask, CommasGroupThousandsAndCountAsAPosition) {
   expectCases({
       {"########,", {1234567}, "1,234,567"},

@@ -48,18 +48,19 @@ void readInventory(const HandOverState& state, double today, const InventoryReco
     require(std::isfinite(unitDays(state, today, unit.view(date))));
   for (int p = 1; p <= 3; ++p) (void)unit.number(unit.dollarsGenerated[p]);
   (void)unit.view(unit.repair[3].part3);
-  // The listing's 25 columns of the unit: each exactly its width, whatever the bytes (a number
-  // too wide for its column shows the overflow mark over it), through the reused masks of a
-  // printed line as well as on their own.
+  // The listing's 25 columns of the unit: each its width whatever the bytes, or longer only for
+  // a number too wide for its mask, written in full after "%"; the same through the reused masks
+  // of a printed line as on their own.
   const listings::ListingKind& kind =
       unit.kind() == InventoryKind::players ? listings::plyrlistKind : listings::misclistKind;
   std::string line;
   std::size_t widths = 0;
   for (const listings::ListingColumn& column : listings::listingColumns(kind)) {
     std::string text = listings::columnText(column, unit, state, today);
-    require(text.size() == static_cast<std::size_t>(column.width));
+    const auto width = static_cast<std::size_t>(column.width);
+    require(text.size() == width || (text.size() > width && text.find('%') != std::string::npos));
     listings::appendColumnText(line, column, listings::columnMask(column), unit, state, today);
-    widths += static_cast<std::size_t>(column.width);
+    widths += text.size();
     require(line.size() == widths && line.ends_with(text));
   }
   (void)listings::statusCriterion(unit.view(unit.status)[0]);

@@ -59,11 +59,11 @@ const std::vector<ColumnCase> columnCases = {
     {10, {{F::retailPrice, "0"}}, std::string(9, ' ')},
     {10, {{F::retailPrice, ""}}, std::string(9, ' ')},
     {11, {{F::salePrice, "99"}}, "    99.00"},
-    {12, {{F::purchasePrice, "1E30"}}, "  %%%%%%%"},  // too wide: the mark keeps the width
+    {12, {{F::purchasePrice, "1E30"}}, "  %1000000000000000000000000000000.00"},  // in full
     {12, {{F::purchasePrice, "-999.99"}}, "  -999.99"},
-    {12, {{F::purchasePrice, "-9999.9"}}, "  %%%%%%%"},
+    {12, {{F::purchasePrice, "-9999.9"}}, "  %-9999.90"},
     {13, {{F::lowerLimitPrice, "-"}}, std::string(9, ' ')},
-    {13, {{F::lowerLimitPrice, "12345.6"}}, "  %%%%%%%"},
+    {13, {{F::lowerLimitPrice, "12345.6"}}, "  %12345.60"},
     {13, {{F::lowerLimitPrice, "9999.99"}}, "  9999.99"},
     {14, {{F::depreciationMethod, "2"}}, "  FIXED AMOUNT "},
     {14, {{F::depreciationMethod, "X"}}, std::string(15, ' ')},  // entry 0 of list 8 is blank
@@ -78,7 +78,7 @@ const std::vector<ColumnCase> columnCases = {
     {17, {{F::purchaseDate, "6-5-1990"}}, "      0"},  // 8 characters: no day count
     {17, {{F::purchaseDate, ""}}, "      0"},
     {17, {{F::purchaseDate, "06-15-1991"}}, "   -365"},
-    {17, {{F::purchaseDate, "06-15-9999"}}, "%%%%%%%"},  // -2,925,227 days: a sign too many
+    {17, {{F::purchaseDate, "06-15-9999"}}, "%-2925227"},  // -2,925,227 days: a sign too many
     {17, {{F::purchaseDate, "06-15-0000"}}, " 726832"},
     {17, {{F::purchaseDate, "06-15-9E30"}}, "      0"},  // no year of four digits: no count
     {17, {{F::purchaseDate, "06-15--999"}}, "      0"},
@@ -86,7 +86,7 @@ const std::vector<ColumnCase> columnCases = {
     {19, {{F::lastRentDate, "06-14-1990"}}, "      1"},
     {19, {{F::lastRentDate, "6-14-90"}}, "      0"},
     {20, {{F::timesRented[1], "999"}}, "      999"},
-    {20, {{F::timesRented[1], "9E9"}}, "  %%%%%%%"},
+    {20, {{F::timesRented[1], "9E9"}}, "  %9,000,000,000"},
     {21, {{F::timesRented[2], ""}}, "        0"},
     {22, {{F::timesRented[3], "7"}}, "        7"},
     {23, {{F::dollarsGenerated[1], ""}}, "     0.00"},  // a zero amount is printed
@@ -109,8 +109,8 @@ TEST(ListingColumns, EachColumnPrintsItsFieldThroughItsMask) {
   }
 }
 
-// Garbage the fields can hold comes out through the masks, each exactly a column's width (a
-// number too wide shows the overflow mark over its field); no column ever throws.
+// Garbage the fields can hold comes out through the masks, each a column's width or, for a
+// number too wide, a longer text after "%"; no column ever throws.
 TEST(ListingColumns, GarbageInEveryFieldPrintsThroughTheMasks) {
   testing::ListingScenario scenario(misclistKind);
   scenario.start();
@@ -127,7 +127,9 @@ TEST(ListingColumns, GarbageInEveryFieldPrintsThroughTheMasks) {
         std::string text;
         EXPECT_NO_THROW(text = columnText(column, unit, state, scenario.context.todayNumber))
             << garbage;
-        EXPECT_EQ(text.size(), static_cast<std::size_t>(column.width))
+        const auto width = static_cast<std::size_t>(column.width);
+        EXPECT_TRUE(text.size() == width ||
+                    (text.size() > width && text.find('%') != std::string::npos))
             << garbage << " |" << text << "|";
       }
     }
