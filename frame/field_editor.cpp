@@ -292,6 +292,21 @@ std::optional<int> menuChoice(ProgramContext& context, int highest, int escapeAc
   return chosen[0] - '0';
 }
 
+int askMenuChoice(ProgramContext& context, int highest, int escapeAction,
+                  const std::function<void()>& leave, const std::function<void()>& afterBeep) {
+  constexpr int escapeKey = 11;  // Esc's place among the keys of an abandoned entry
+  for (;;) {
+    try {
+      if (std::optional<int> chosen = menuChoice(context, highest, escapeAction)) return *chosen;
+    } catch (const EntryAbandoned& left) {
+      if (left.key == escapeKey && left.action == escapeAction) leave();
+      throw;
+    }
+    beep(context);
+    if (afterBeep) afterBeep();
+  }
+}
+
 void editField(ProgramContext& context) {
   Entry entry(context);
   entry.start();

@@ -5,6 +5,7 @@
 // Ctrl-D the command screen.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "frame/program_context.hpp"
@@ -18,5 +19,11 @@ void editField(ProgramContext& context);
 // A menu's one-digit choice of 1 to highest, at the cursor: the digit, or nothing for an empty
 // entry (a menu beeps and asks again). Esc leaves as editField does, with the escape action.
 std::optional<int> menuChoice(ProgramContext& context, int highest, int escapeAction);
+
+// A program's own menu: menuChoice asked until a choice is made, an empty entry beeping (then
+// afterBeep, where the menu redraws something). Esc with the escape action calls leave, which
+// leaves the program and does not return; any other abandoned entry goes on to the caller.
+int askMenuChoice(ProgramContext& context, int highest, int escapeAction,
+                  const std::function<void()>& leave, const std::function<void()>& afterBeep = {});
 
 }  // namespace qdn

@@ -60,15 +60,7 @@ void drawMenu(ProgramContext& context) {
 
 // The choice 1 to 6; Esc leaves the program.
 int askChoice(ProgramContext& context) {
-  for (;;) {
-    try {
-      if (std::optional<int> chosen = menuChoice(context, 6, leaveProgram)) return *chosen;
-    } catch (const EntryAbandoned& left) {
-      if (left.key == escapeKey) leaveToMenu(context);
-      throw;
-    }
-    beep(context);
-  }
+  return askMenuChoice(context, 6, leaveProgram, [&] { leaveToMenu(context); });
 }
 
 // The day, or none after Esc. An empty entry is today; a date that is none asks again.

@@ -14,7 +14,6 @@ namespace qdn::franprnt {
 namespace {
 
 constexpr int leaveProgram = 2;
-constexpr int escapeKey = 11;
 
 void drawMenu(ProgramContext& context) {
   showFrame(context, "WEEKLY & MONTHLY FRANCHISE REPORTS", 2);
@@ -27,15 +26,7 @@ void drawMenu(ProgramContext& context) {
 
 // The choice 1 or 2; Esc leaves the program.
 int askChoice(ProgramContext& context) {
-  for (;;) {
-    try {
-      if (std::optional<int> chosen = menuChoice(context, 2, leaveProgram)) return *chosen;
-    } catch (const EntryAbandoned& left) {
-      if (left.key == escapeKey) leaveToMenu(context);
-      throw;
-    }
-    beep(context);
-  }
+  return askMenuChoice(context, 2, leaveProgram, [&] { leaveToMenu(context); });
 }
 
 void reportsMenu(ProgramContext& context) {

@@ -56,16 +56,8 @@ void drawCounts(ProgramContext& context) {
 
 // The selection 1 to 3; Esc leaves the program.
 int askSelection(ProgramContext& context, MerchProgram& program) {
-  for (;;) {
-    try {
-      if (std::optional<int> chosen = menuChoice(context, 3, leaveAction)) return *chosen;
-    } catch (const EntryAbandoned& left) {
-      if (left.action == leaveAction && left.key == 11) leaveMerch(context, program);
-      throw;
-    }
-    beep(context);
-    setPair(context, 1);
-  }
+  return askMenuChoice(
+      context, 3, leaveAction, [&] { leaveMerch(context, program); }, [&] { setPair(context, 1); });
 }
 
 void newItemDefaults(ProgramContext& context, MerchProgram& program) {
