@@ -123,7 +123,8 @@ constexpr PlainPaperColumns plainPaperColumnsOf(bool condensed) {
 }
 
 // The fields of one customer as read for a label, before a format joins and cuts them: views
-// of the customer's kept row and of the caller's texts, which must outlive the label's making.
+// of the customer's address as read for the label and of the caller's texts, which must outlive
+// the label's making.
 struct LabelFields {
   std::string_view firstName1;
   std::string_view firstName2;

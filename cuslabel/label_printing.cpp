@@ -1,7 +1,7 @@
 // The printing run: one printer job from the set-up codes to the last label. The work file is
-// read back in order, one customer at a time, each label made from its customer's kept row, and
-// a row of two or three labels is made whole before it is printed. Between groups of equal sort
-// keys the run can hold, as H does.
+// read back in order, one customer at a time, each label made from its customer's address read
+// just then, and a row of two or three labels is made whole before it is printed. Between groups
+// of equal sort keys the run can hold, as H does.
 #include "cuslabel/label_printing.hpp"
 
 #include <algorithm>
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "cuslabel/label_formats.hpp"
-#include "cuslabel/label_rows.hpp"
 #include "cuslabel/label_steps.hpp"
 #include "cuslabel/label_stock.hpp"
 #include "frame/control_flow.hpp"
@@ -21,6 +20,7 @@
 #include "frame/report_printer.hpp"
 #include "frame/screen_frame.hpp"
 #include "frame/step_location.hpp"
+#include "records/option_lists.hpp"
 
 namespace qdn::cuslabel {
 
@@ -88,16 +88,28 @@ class WorkFileReadAhead {
   platform::RecordFile& file_;
 };
 
-// What a label prints of its customer's kept row, the texts of the run beside it.
-LabelFields fieldsOf(const LabelRow& row, std::string_view city, std::string_view store,
-                     std::string_view number) {
-  return {row.part(LabelPart::firstName1),
-          row.part(LabelPart::firstName2),
-          row.part(LabelPart::lastName),
-          row.part(LabelPart::street),
-          city,
-          row.part(LabelPart::state),
-          row.part(LabelPart::zipCode),
+// The city a label prints: the city list's entry of the code, none for a blank code or one
+// that names no entry.
+std::string_view cityOf(const HandOverState& state, const CustomerAddressView& address) {
+  if (address.isBlank(address.cityCode)) return {};
+  int item = optionItemOf(address.number(address.cityCode));
+  if (item < 0) return {};
+  return state.optionText[OptionList::cities][static_cast<std::size_t>(item)];
+}
+
+// What a label prints of its customer's address, the texts of the run beside it. A record that
+// holds no customer (removed since the selection) prints blank fields.
+LabelFields fieldsOf(const HandOverState& state, const CustomerAddressView& read,
+                     std::string_view store, std::string_view number) {
+  static const CustomerAddressRecord blank;
+  CustomerAddressView a = isEmptyCell(read) ? blank.asView() : read;
+  return {a.view(a.firstName1),
+          a.view(a.firstName2),
+          a.view(a.lastName),
+          a.view(a.street),
+          cityOf(state, a),
+          a.view(a.state),
+          a.view(a.zipCode),
           store,
           number};
 }
@@ -118,7 +130,9 @@ class LabelRun {
         withNumber_(program.criteria[entry::customerNumber] == "Y"),
         pausesBetweenGroups_(program.criteria[entry::pauseBetweenGroups] == "Y" &&
                              program.criteria[entry::sortOrder] != "N"),
-        out_(context) {
+        out_(context),
+        stores_(program.criteria[entry::sortOrder] == "N" ? StoreFiles::Order::byNumber
+                                                          : StoreFiles::Order::sorted) {
     if (const AcrossLayout* layout = acrossLayout())
       acrossRows_.emplace(*layout, condensed_, withNumber_);
     labels_.resize(static_cast<std::size_t>(across()));
@@ -134,6 +148,9 @@ class LabelRun {
   }
 
  private:
+  static constexpr auto keyWidth =
+      static_cast<std::size_t>(sortLayoutOf(labelSortVariant).keyWidth);
+
   const AcrossLayout* acrossLayout() const {
     switch (format_) {
       case LabelFormat::twoAcross: return &twoAcrossLayout;
@@ -164,14 +181,11 @@ class LabelRun {
     for (int first = 1; first <= count; first += across()) {
       int last = std::min(first + across() - 1, count);
       if (pausesBetweenGroups_) holdAtNewGroup(first, last);
-      // The row's customers are all looked up before any label is made, so that their kept
-      // rows come from memory together: in zip order each lies somewhere else in megabytes.
-      for (int i = first; i <= last; ++i)
-        lookUp(customers_[static_cast<std::size_t>(i - first)], i);
       std::size_t filled = 0;
       for (int i = first; i < first + across(); ++i) {
         out_.pollKeys();
         if (i > last) continue;
+        readSortedCustomer(customers_[filled], i);
         fillLabel(labels_[filled], customers_[filled]);
         ++filled;
       }
@@ -184,38 +198,46 @@ class LabelRun {
   void holdAtNewGroup(int first, int last) {
     bool newGroup = false;
     for (int i = first; i <= last; ++i) {
-      std::string key = readSortEntry(context_, labelSortVariant, i).key;
+      std::string_view key = sortRecordAt(i).substr(0, keyWidth);
       newGroup = newGroup || (i > 1 && key != previousKey_);
-      previousKey_ = std::move(key);
+      previousKey_.assign(key);
     }
     if (!newGroup) return;
     out_.flush();
     holdPrinting(context_);
   }
 
-  // A label's customer: work-file record i, its texts and the row the selection kept.
+  // Work-file record i where the work file's read-ahead holds it.
+  std::string_view sortRecordAt(int i) const { return context_.sortFile.view(i); }
+
+  // A label's customer as read for printing: the store and number texts, and the address
+  // record, copied out of the file's buffer so that it lasts until its row is printed.
   struct LabelCustomer {
     std::string store, number;
-    const LabelRow* row = nullptr;
+    std::array<char, CustomerAddressRecord::length> address{};
+    CustomerAddressView view() const {
+      return CustomerAddressView({address.data(), address.size()});
+    }
   };
 
-  // Work-file record i's customer. A record that names no kept customer (a store outside 1 to
-  // 4) prints blank fields.
-  void lookUp(LabelCustomer& customer, int i) {
-    LabelSortRecord entry = labelSortRecordOf(readSortEntry(context_, labelSortVariant, i));
-    customer.store = std::to_string(entry.store);
-    customer.number = std::to_string(entry.customer);  // numberText of a whole number
-    customer.row = &blankRow_;
-    if (entry.store < firstStore || entry.store > lastStore) return;
-    context_.state.storeNumberText = customer.store;  // the store of the label last printed
-    if (const LabelRow* row = program_.rows.find(entry.store, entry.customer)) customer.row = row;
-    __builtin_prefetch(customer.row);  // the row is used once the whole row of labels is known
+  // Work-file record i, then its customer's address record as it stands now, from the files
+  // of the customer's store (opened on the store's first label of the run). A record that
+  // names a store outside 1 to 4 prints blank fields.
+  void readSortedCustomer(LabelCustomer& customer, int i) {
+    CustomerRef ref = customerRefFrom(sortRecordAt(i).substr(keyWidth));
+    customer.store = std::to_string(ref.store);
+    customer.number = std::to_string(ref.customer);  // numberText of a whole number
+    if (ref.store < firstStore || ref.store > lastStore) {
+      customer.address.fill(' ');
+      return;
+    }
+    CustomerAddressView address = stores_.addressOf(context_.state, ref.store, ref.customer);
+    std::ranges::copy(address.bytes(), customer.address.begin());
   }
 
   void fillLabel(LabelData& label, const LabelCustomer& customer) {
-    const LabelRow& row = *customer.row;
     fillLabelData(label, format_, condensed_,
-                  fieldsOf(row, row.city(context_.state), customer.store, customer.number));
+                  fieldsOf(context_.state, customer.view(), customer.store, customer.number));
   }
 
   void printRow(std::span<const LabelData> row) {
@@ -247,7 +269,7 @@ class LabelRun {
   std::optional<AcrossRows> acrossRows_;
   std::vector<LabelData> labels_;           // the row being made, reused from row to row
   std::array<LabelCustomer, 3> customers_;  // and its customers
-  const LabelRow blankRow_{0, 0, CustomerAddressRecord().asView()};
+  StoreFiles stores_;  // the customers' files, each store's opened at its first label
 };
 
 // The one printer job of a run: set-up codes, then the labels or test patterns, all on the

@@ -1,8 +1,8 @@
 // Printing the labels of the sort work file: the readiness screen, the printer set-up, the
 // start prompt with its test pattern, and the labels in the chosen format, read back from the
-// work file one customer at a time and printed from the rows the selection kept (label_rows.hpp).
-// Esc at any prompt or while printing throws
-// ReportAbandoned; a printer that fails throws its PlatformError after the job is closed.
+// work file one customer at a time, each customer's address read as the label is made. Esc at
+// any prompt or while printing throws ReportAbandoned; a printer that fails throws its
+// PlatformError after the job is closed.
 #pragma once
 
 #include "cuslabel/label_program.hpp"

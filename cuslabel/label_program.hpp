@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "cuslabel/label_rows.hpp"
 #include "frame/program_context.hpp"
 #include "platform/directory.hpp"
 #include "records/customer_pass.hpp"
@@ -35,7 +34,6 @@ struct LabelProgram {
   int page = 1;   // the page indicator: which page of the form is shown
   int field = 1;  // the entry the cursor is on
   int selectedCount = 0;
-  LabelRows rows;  // what the labels of the last selection print
   CustomerFiles customers;
 };
 

@@ -4,7 +4,6 @@
 // first customer (the active date windows as day numbers).
 #include "cuslabel/label_selection.hpp"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -239,7 +238,6 @@ class SelectionPass {
     std::string key =
         byCity_ ? cityName(context_.state, address) : std::string(address.view(Address::zipCode));
     work_.write(++program_.selectedCount, key, customerRefOf(store, n));
-    program_.rows.add(store, n, address);
   }
 
   ProgramContext& context_;
@@ -270,16 +268,11 @@ LabelSortRecord labelSortRecordOf(const SortEntry& entry) {
 
 void selectLabelCustomers(ProgramContext& context, LabelProgram& program) {
   program.selectedCount = 0;
-  program.rows.clear();
   openSortFile(context, labelSortVariant);
   const auto& criteria = program.criteria;
   std::vector<StoreRange> ranges =
       storeRangesOf(criteria[entry::store], criteria[entry::firstCustomer],
                     criteria[entry::lastCustomer], program.highest);
-  std::size_t customers = 0;
-  for (const StoreRange& range : ranges)
-    customers += static_cast<std::size_t>(std::max(range.last - range.first + 1, 0));
-  program.rows.reserve(customers);
   showLoadingNotice(context);
   SelectionPass(context, program).run(ranges);
 }

@@ -80,14 +80,24 @@ CustomerRef customerRefFrom(std::string_view ref) {
   return {wholeNumberWithin(store, 0, 9), wholeNumberWithin(customer, 0, maxCustomerNumber)};
 }
 
-const CustomerFiles& StoreFiles::filesOf(HandOverState& state, int store) {
+CustomerFiles& StoreFiles::current(HandOverState& state, int store) {
   CustomerFiles& files = files_.at(static_cast<std::size_t>(store));
   if (files.openStore() == store) {
     state.storeNumberText = std::to_string(store);  // as openCustomerFiles sets it
   } else {
     files.openCustomerFiles(state, store);
+    if (order_ == Order::byNumber) files.readInOrder();
   }
   return files;
+}
+
+const CustomerFiles& StoreFiles::filesOf(HandOverState& state, int store) {
+  return current(state, store);
+}
+
+CustomerAddressView StoreFiles::addressOf(HandOverState& state, int store, int customer) {
+  CustomerFiles& files = current(state, store);
+  return order_ == Order::byNumber ? files.addressView(customer) : files.freshAddressView(customer);
 }
 
 }  // namespace qdn

@@ -70,9 +70,22 @@ CustomerRef customerRefFrom(std::string_view ref);
 // digit) without opening them again.
 class StoreFiles {
  public:
+  // How the run goes through the customers of each store: in number order, so that each
+  // store's files read ahead (CustomerFiles::readInOrder), or in another order, each address
+  // read afresh.
+  enum class Order { byNumber, sorted };
+  explicit StoreFiles(Order order = Order::sorted) : order_(order) {}
+
   const CustomerFiles& filesOf(HandOverState& state, int store);
+  // The address record of a customer of store 1..4, read at this call from the files of the
+  // store (in number order through the read-ahead window, which this call may fetch). Valid
+  // until the store's address file is read again.
+  CustomerAddressView addressOf(HandOverState& state, int store, int customer);
 
  private:
+  CustomerFiles& current(HandOverState& state, int store);
+
+  Order order_;
   std::array<CustomerFiles, lastStore + 1> files_;
 };
 

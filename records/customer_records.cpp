@@ -82,6 +82,13 @@ void CustomerFiles::readInOrder() {
   account_.file().setReadAhead(recordsAtATime);
 }
 
+CustomerAddressView CustomerFiles::freshAddressView(int number) {
+  // A window of one record, dropped before each read: the record is fetched now, into the
+  // window's buffer, which keeps its room.
+  address_.file().setReadAhead(1);
+  return address_.view(number);
+}
+
 void CustomerFiles::close() {
   address_.close();
   account_.close();

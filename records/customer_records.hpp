@@ -153,6 +153,11 @@ class CustomerFiles {
   // them: valid until the next read of the same file.
   CustomerAddressView addressView(int number) const { return address_.view(number); }
   CustomerAccountView accountView(int number) const { return account_.view(number); }
+  // The address record read from the file at this call, even when it is the record read last:
+  // for a run that wants each customer as he stands now and goes about the file in no order.
+  // One read of one record into a buffer the file keeps from call to call; valid until the
+  // address file is read again. Ends a read in order.
+  CustomerAddressView freshAddressView(int number);
 
  private:
   LayoutFile<CustomerAddressRecord> address_;

@@ -2,7 +2,8 @@
 // selection, the sort, then the printing) or through the whole program: golden printouts of
 // every format and test pattern, labels of stores that interleave, then the run's keys (start
 // prompt, hold, Esc, the pause between groups), the empty labels of a short row, customers
-// changed or removed after the selection and a printer that fails part-way.
+// changed or removed after the selection, who print as they stand at printing, and a printer
+// that fails part-way.
 //
 // The selection and the sort look at the keyboard between customers: the answers to the
 // printing's prompts are typed when asked, so that those looks pass them by. A key meant for
@@ -13,9 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cuslabel/label_steps.hpp"
@@ -322,32 +325,86 @@ TEST(PrintLabels, NoPauseWhenSortedByNumber) {
   EXPECT_EQ(run.store.beeps(), 1);
 }
 
-// The labels print what the selection read: a customer removed after it (an empty cell now),
-// one whose record is gone past the end of a shortened file and one whose name and street
-// changed all print as they were selected, byte for byte.
-TEST(PrintLabels, CustomersChangedAfterTheSelectionPrintAsSelected) {
-  PrintRun run;
-  run.store.criterion(33) = "N";
-  ASSERT_EQ(run.print(enter + enter), "page 2");
-  const std::string asSelected = run.printed();
-  ASSERT_NE(asSelected.find("LUIS GARCIA"), std::string::npos);
+// A customer removed after the selection (an empty cell now) and one whose record is gone
+// past the end of a shortened file print blank fields; the work file still has their numbers.
+// In number order and in zip order alike: each label reads its customer as it is printed.
+TEST(PrintLabels, RemovedCustomersPrintBlankFields) {
+  struct Case {
+    std::string order;
+    std::size_t removedLabel, goneLabel, leeLabel;  // where 1-12, 4-1 and 2-3 print
+  };
+  const std::string noCity = "," + std::string(15, ' ');
+  const std::vector<std::string> blank12 = {
+      "", " " + std::string(14, ' ') + "1-12  ", std::string(30, ' '), noCity, "", ""};
+  const std::vector<std::string> blank41 = {
+      "", " " + std::string(14, ' ') + "4-1   ", std::string(30, ' '), noCity, "", ""};
+  for (const Case& c : {Case{"N", 1, 4, 3}, Case{"Z", 4, 1, 0}}) {
+    PrintRun run;
+    run.store.criterion(1) = c.order;
+    run.store.criterion(33) = "N";
+    ASSERT_EQ(run.print(escape), "page 2");  // selected, then Esc at the printer screen
+    removeCustomer(run.store, 1, 12);
+    const HandOverState& state = run.store.context.state;
+    std::filesystem::resize_file(customerFileName(state, CustomerFileKind::address, 4), 0);
 
-  removeCustomer(run.store, 1, 12);
-  const HandOverState& state = run.store.context.state;
-  std::filesystem::resize_file(customerFileName(state, CustomerFileKind::address, 4), 0);
-  LayoutFile<CustomerAddressRecord> address;
-  address.open(state, customerFileName(state, CustomerFileKind::address, 1));
-  CustomerAddressRecord changed = address.read(15);
-  changed.setText(A::firstName1, "ZOE");
-  changed.setText(A::lastName, "BROWN");
-  changed.setText(A::street, "1 CHANGED ROAD");
-  address.write(15, changed);
+    EXPECT_EQ(run.print(enter + enter), "page 2") << c.order;
+    std::vector<std::string> lines = printedLines(run.printed());
+    ASSERT_EQ(lines.size(), 1u + 5u * 6u) << c.order;
+    auto label = [&lines](std::size_t k) {
+      auto first = lines.begin() + static_cast<std::ptrdiff_t>(1 + 6 * k);
+      return std::vector<std::string>(first, first + 6);
+    };
+    EXPECT_EQ(label(c.removedLabel), blank12) << c.order;
+    EXPECT_EQ(label(c.goneLabel), blank41) << c.order;
+    EXPECT_EQ(label(c.leeLabel)[1], "AMY LEE           2-3   ") << c.order;
+  }
+}
 
-  EXPECT_EQ(run.print(enter + enter), "page 2");
-  EXPECT_TRUE(run.store.labels.labelsLoaded);
-  EXPECT_EQ(run.printed(), asSelected + asSelected);
-  EXPECT_EQ(run.printed().find("BROWN"), std::string::npos);
-  EXPECT_EQ(run.printed().find("CHANGED ROAD"), std::string::npos);
+std::string replacedAll(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+std::size_t occurrences(const std::string& text, std::string_view word) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+    ++count;
+  return count;
+}
+
+// A second printing of one selection, after another station changed a customer's name and
+// street: the labels print the address as it stands at printing, the other labels as before.
+// Each order and each kind of row: in number order through the files' read-ahead, sorted one
+// read a label, and a row of two or three labels made of as many customers.
+TEST(PrintLabels, ACustomerChangedAfterTheSelectionPrintsAsHeStandsAtPrinting) {
+  struct Case {
+    std::string order, format;
+  };
+  for (const Case& c :
+       {Case{"N", "1"}, Case{"Z", "3"}, Case{"C", "2"}, Case{"Z", "5"}, Case{"N", "3"}}) {
+    const std::string name = c.order + " format " + c.format;
+    PrintRun run;
+    run.store.criterion(1) = c.order;
+    run.store.criterion(29) = c.format;
+    ASSERT_EQ(run.print(enter + enter), "page 2") << name;
+    const std::string first = run.printed();
+    for (std::string_view street : {"1 SMITH STREET", "98765 NORTH LAKESHORE", "1 GARCIA STREET",
+                                    "1 LEE STREET", "1 NGUYEN STREET"})
+      EXPECT_EQ(occurrences(first, street), 1u) << name << " " << street;
+
+    const HandOverState& state = run.store.context.state;
+    LayoutFile<CustomerAddressRecord> address;
+    address.open(state, customerFileName(state, CustomerFileKind::address, 1));
+    CustomerAddressRecord changed = address.read(15);
+    changed.setText(A::lastName, "BROWNE");
+    changed.setText(A::street, "1 BROWNE STREET");
+    address.write(15, changed);
+
+    EXPECT_EQ(run.print(enter + enter), "page 2") << name;
+    EXPECT_TRUE(run.store.labels.labelsLoaded) << name;
+    EXPECT_EQ(run.printed().substr(first.size()), replacedAll(first, "GARCIA", "BROWNE")) << name;
+  }
 }
 
 TEST(PrintCustomerLabels, NobodySelectedShowsTheMessageAndPageOne) {
@@ -370,13 +427,12 @@ TEST(PrintCustomerLabels, SelectsOnlyWhenTheWorkFileIsStale) {
   EXPECT_EQ(run.print(escape), "page 2");  // selected, then Esc at the printer screen
   EXPECT_TRUE(run.store.labels.labelsLoaded);
   EXPECT_EQ(run.store.labels.selectedCount, 5);
-  // Customer 1-7 removed now: a new selection would leave it out, the loaded one prints it
-  // as it was selected.
+  // Customer 1-7 removed now: a new selection would leave it out, the loaded one prints it.
   removeCustomer(run.store, 1, 7);
   EXPECT_EQ(run.print(enter + enter), "page 2");
   std::vector<std::string> lines = printedLines(run.printed());
   ASSERT_EQ(lines.size(), 1u + 5u * 6u);
-  EXPECT_EQ(lines[2], "JOHN SMITH         1-7   ");
+  EXPECT_EQ(lines[2], " " + std::string(14, ' ') + "1-7   ");
   EXPECT_EQ(run.store.labels.selectedCount, 5);
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "frame/control_flow.hpp"
@@ -35,7 +37,20 @@ struct Stores {
   std::string nameIn(const CustomerFiles& files, int n) const {
     return trimRight(files.readAddress(n).text(CustomerAddressRecord::lastName));
   }
+  // Another station renames customer n of a store.
+  void rename(int store, int n, std::string_view name) {
+    HandOverState& state = program.context.state;
+    LayoutFile<CustomerAddressRecord> address;
+    address.open(state, customerFileName(state, CustomerFileKind::address, store));
+    CustomerAddressRecord record = address.read(n);
+    record.setText(record.lastName, name);
+    address.write(n, record);
+  }
 };
+
+std::string lastNameOf(const CustomerAddressView& address) {
+  return trimRight(std::string(address.view(address.lastName)));
+}
 
 TEST(StoreRanges, AllStoresOrOneStoreWithItsRange) {
   HighestNumbers highest{0, 120, 345, 0, 9999};
@@ -127,6 +142,43 @@ TEST(StoreFiles, EachCustomerIsReadFromItsOwnStoreWhateverCameBefore) {
     EXPECT_EQ(state.storeNumberText, std::to_string(store));
     EXPECT_EQ(stores.nameIn(open, n), "S" + std::to_string(store) + "N" + std::to_string(n));
   }
+}
+
+// Sorted customers come in no order, so each address is read at its call: a customer renamed
+// since the one before it, or since the same customer was read just before, shows the new name.
+TEST(StoreFiles, InSortedOrderEachAddressIsReadAtItsCall) {
+  Stores stores;
+  StoreFiles files(StoreFiles::Order::sorted);
+  HandOverState& state = stores.program.context.state;
+  EXPECT_EQ(lastNameOf(files.addressOf(state, 2, 3)), "S2N3");
+  stores.rename(2, 3, "AGAIN");
+  EXPECT_EQ(lastNameOf(files.addressOf(state, 2, 3)), "AGAIN");
+  stores.rename(1, 2, "CHANGED");
+  EXPECT_EQ(lastNameOf(files.addressOf(state, 1, 1)), "S1N1");
+  EXPECT_EQ(lastNameOf(files.addressOf(state, 1, 2)), "CHANGED");
+  EXPECT_EQ(state.storeNumberText, "1");
+  EXPECT_EQ(lastNameOf(files.addressOf(state, 2, 3)), "AGAIN");
+  EXPECT_EQ(state.storeNumberText, "2");
+  EXPECT_EQ(lastNameOf(files.addressOf(state, 4, 9)), "");  // past the end: blanks
+}
+
+// In number order the files read ahead, but only from the first read of the run: what another
+// station wrote before it is there, and each customer comes from his own store's window.
+TEST(StoreFiles, InNumberOrderTheWindowIsReadWhenTheRunComesToIt) {
+  Stores stores;
+  HandOverState& state = stores.program.context.state;
+  stores.rename(3, 2, "BEFORE");
+  StoreFiles files(StoreFiles::Order::byNumber);
+  const std::vector<std::pair<int, int>> order = {{1, 1}, {1, 3}, {3, 1}, {3, 2}, {4, 3}};
+  const std::vector<std::string> names = {"S1N1", "S1N3", "S3N1", "BEFORE", "S4N3"};
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    auto [store, n] = order[k];
+    EXPECT_EQ(lastNameOf(files.addressOf(state, store, n)), names[k]) << k;
+    EXPECT_EQ(state.storeNumberText, std::to_string(store)) << k;
+  }
+  stores.rename(1, 2, "LATER");
+  StoreFiles next(StoreFiles::Order::byNumber);
+  EXPECT_EQ(lastNameOf(next.addressOf(state, 1, 2)), "LATER");
 }
 
 }  // namespace
