@@ -57,8 +57,11 @@ struct BenchProgram {
 struct Store {
   std::string data;
   fs::path pristine;  // the day's file as mkdemo wrote it
+  // On the disk before the timing starts: the BAD marks are journalled updates, and the first
+  // fsync of a run would otherwise write out the whole copy the page cache still holds.
   void freshDay() const {
     fs::copy_file(pristine, data + dayFile, fs::copy_options::overwrite_existing);
+    ::sync();
   }
 };
 

@@ -193,33 +193,29 @@ namespace {
 // Most fields hold a plain number padded with blanks ("12   ", "  19.99"): with at most 15
 // digits and no exponent it is read at once, exactly as the full scanner reads it (the digits
 // and the power of ten are both exact doubles, so one division rounds as from_chars does).
-// Anything else (an exponent, digits after a blank, more digits) goes to the full scanner.
+// Anything else (an exponent, digits after a blank, more digits, no digit) goes to the scanner.
 std::optional<double> plainNumber(std::string_view text) {
   static constexpr std::array<double, 16> powers{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = i < text.size() && text[i] == '-';
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  long long value = 0;
-  int digits = 0;
-  // The digits from i, sixteen at most: one more than a plain number may have.
-  auto readDigits = [&] {
-    for (; i < text.size() && NumberScanner::isDigit(text[i]) && digits <= 15; ++i, ++digits)
-      value = value * 10 + (text[i] - '0');
-  };
-  readDigits();
-  int decimals = 0;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    int whole = digits;
-    readDigits();
-    decimals = digits - whole;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end && *p == ' ') ++p;
+  bool negative = p != end && *p == '-';
+  if (p != end && (*p == '-' || *p == '+')) ++p;
+  // Unsigned, so that a long run of digits wraps harmlessly before the count refuses it.
+  unsigned long long value = 0;
+  int digits = 0, decimals = 0;
+  for (; p != end && NumberScanner::isDigit(*p); ++p, ++digits)
+    value = value * 10 + static_cast<unsigned>(*p - '0');
+  if (p != end && *p == '.') {
+    for (++p; p != end && NumberScanner::isDigit(*p); ++p, ++decimals)
+      value = value * 10 + static_cast<unsigned>(*p - '0');
   }
+  digits += decimals;
   if (digits == 0 || digits > 15) return std::nullopt;
-  while (i < text.size() && text[i] == ' ') ++i;
-  if (i < text.size()) {
-    char c = text[i];
+  while (p != end && *p == ' ') ++p;
+  if (p != end) {
+    char c = *p;
     if (NumberScanner::isDigit(c) || c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd')
       return std::nullopt;
   }
@@ -234,6 +230,10 @@ std::optional<double> plainNumber(std::string_view text) {
 
 double textToNumber(std::string_view text) {
   if (std::optional<double> plain = plainNumber(text)) return *plain;
+  return scanNumber(text);
+}
+
+double scanNumber(std::string_view text) {
   NumberScanner scanner(text);
   ScannedNumber number;
   if (scanner.peek() == '+' || scanner.peek() == '-') {

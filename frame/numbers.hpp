@@ -23,6 +23,9 @@ Number roundCents(Number value);
 // The number the text begins with: blanks skipped wherever they stand, an optional sign,
 // digits, a point and digits, an optional exponent; 0 when there is no number.
 double textToNumber(std::string_view text);
+// The same reading the long way, character by character, for any text: textToNumber takes a
+// quicker path for a plain padded number and gives what this gives.
+double scanNumber(std::string_view text);
 // INT: the largest whole number not above x.
 double wholePart(double x);
 // The whole part of a number read from a file or the hand-over state, held within low..high:
