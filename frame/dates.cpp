@@ -57,12 +57,13 @@ double dayNumberOfWhole(const HandOverState& state, int month, int day, int year
 struct WholeDate {
   int month, day, year;
 };
-// The whole number of count digits from first, or -1 when one of them is not a digit.
+// The whole number of count digits from first, or -1 when one of them is not a digit; the
+// text holds them all.
 int digitsAt(std::string_view text, std::size_t first, std::size_t count) {
   int value = 0;
-  for (char c : text.substr(first, count)) {
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
+  for (std::size_t i = first; i < first + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return -1;
+    value = value * 10 + (text[i] - '0');
   }
   return value;
 }
