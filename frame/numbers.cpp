@@ -154,11 +154,41 @@ double valueOf(const ScannedNumber& number) {
 
 }  // namespace
 
-std::string numberText(Number value) {
+namespace {
+
+// Most values shown are amounts and counts: whole cents below 100,000. Their own digits
+// ("19.99", ".5", "120") are the shortest text when they read back as the value: any shorter
+// text of at most seven digits is other whole cents, and single-precision values below 100,000
+// lie less than a cent apart, so other cents never read as the same value.
+std::optional<std::string> centsText(Number magnitude) {
+  double cents = std::round(static_cast<double>(magnitude) * 100);
+  if (!(cents >= 1 && cents < 1e7)) return std::nullopt;
+  auto whole = static_cast<long long>(cents) / 100, fraction = static_cast<long long>(cents) % 100;
+  std::string text = whole == 0 ? std::string() : std::to_string(whole);
+  if (fraction != 0) {
+    text += '.';
+    text += static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
+  }
+  if (!readsBackAs(text, magnitude)) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
+std::string numberTextByDigits(Number value) {
   if (value == 0) return "0";  // also -0
   if (!std::isfinite(value) || std::fabs(value) >= 1e7F) return plainText(value);
   std::string sign = value < 0 ? "-" : "";
   return sign + fixedText(shortestDigits(std::fabs(value)));
+}
+
+std::string numberText(Number value) {
+  if (value != 0 && std::isfinite(value)) {
+    if (std::optional<std::string> cents = centsText(std::fabs(value)))
+      return value < 0 ? "-" + *cents : *cents;
+  }
+  return numberTextByDigits(value);
 }
 
 std::string centreText(std::string_view text, int width) {

@@ -11,6 +11,9 @@ namespace qdn {
 // The shortest decimal text that shows the value to single precision (at most 7 significant
 // digits): no leading blank, no trailing zeros or point, no "0" before the point (.5, -.25).
 std::string numberText(Number value);
+// The same text found the long way, the fewest digits tried one by one: numberText takes a
+// quicker path for whole cents and gives what this gives.
+std::string numberTextByDigits(Number value);
 // (width - length) / 2 blanks, rounded (a half rounds up), then the text; none when negative.
 std::string centreText(std::string_view text, int width);
 std::string trimRight(std::string_view text);

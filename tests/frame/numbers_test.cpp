@@ -37,6 +37,32 @@ TEST(NumberText, ShouldWriteShortestSinglePrecisionTextInFixedForm) {
 
 // Every amount of money up to 1,000.00 comes out as its cents would be written by hand, and
 // reads back as the same Number.
+// numberText's quick path for whole cents must give the text the digit-by-digit search gives:
+// every amount from -100.00 to 1,000.00 and around the largest cents it takes, the values just
+// beside them (one step of single precision away), and random values of every size.
+TEST(NumberText, ShouldWriteAsTheDigitSearchDoes) {
+  std::vector<Number> values;
+  auto addAround = [&](Number value) {
+    values.push_back(value);
+    values.push_back(std::nextafter(value, 2e7F));
+    values.push_back(std::nextafter(value, -2e7F));
+  };
+  for (int cents = -10000; cents <= 100000; ++cents) addAround(static_cast<Number>(cents / 100.0));
+  for (int cents = 9999000; cents <= 10001000; ++cents)
+    addAround(static_cast<Number>(cents / 100.0));
+  for (Number value : {0.001F, 0.005F, 0.0049F, 0.015F, 1e-7F, 65536.01F, 99999.99F, 99999.995F,
+                       100000.0F, 1234567.0F, 9999999.0F, 1e7F, 16777216.0F})
+    addAround(value);
+  std::mt19937 random(1992);
+  std::uniform_real_distribution<double> exponent(-8, 8);
+  std::uniform_int_distribution<long long> cents(-1000000000, 1000000000);
+  for (int n = 0; n < 100000; ++n) {
+    values.push_back(static_cast<Number>(std::pow(10.0, exponent(random))));
+    values.push_back(static_cast<Number>(static_cast<double>(cents(random)) / 100));
+  }
+  for (Number value : values) ASSERT_EQ(numberText(value), numberTextByDigits(value)) << value;
+}
+
 TEST(NumberText, ShouldWriteEveryAmountOfCentsAsWrittenByHand) {
   for (int cents = -100000; cents <= 100000; ++cents) {
     Number value = static_cast<Number>(cents) / 100.0F;
