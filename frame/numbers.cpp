@@ -234,12 +234,13 @@ std::optional<double> plainNumber(std::string_view text) {
   if (p != end && (*p == '-' || *p == '+')) ++p;
   // Unsigned, so that a long run of digits wraps harmlessly before the count refuses it.
   unsigned long long value = 0;
-  int digits = 0, decimals = 0;
-  for (; p != end && NumberScanner::isDigit(*p); ++p, ++digits)
-    value = value * 10 + static_cast<unsigned>(*p - '0');
+  const char* const first = p;
+  for (; p != end && NumberScanner::isDigit(*p); ++p) value = value * 10 + (*p - '0');
+  long digits = p - first, decimals = 0;
   if (p != end && *p == '.') {
-    for (++p; p != end && NumberScanner::isDigit(*p); ++p, ++decimals)
-      value = value * 10 + static_cast<unsigned>(*p - '0');
+    const char* const point = p++;
+    for (; p != end && NumberScanner::isDigit(*p); ++p) value = value * 10 + (*p - '0');
+    decimals = p - point - 1;
   }
   digits += decimals;
   if (digits == 0 || digits > 15) return std::nullopt;
@@ -249,10 +250,10 @@ std::optional<double> plainNumber(std::string_view text) {
     if (NumberScanner::isDigit(c) || c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd')
       return std::nullopt;
   }
-  // A whole number needs no division (most counters); x / 1 would give the same.
-  double magnitude = decimals == 0
-                         ? static_cast<double>(value)
-                         : static_cast<double>(value) / powers[static_cast<std::size_t>(decimals)];
+  // At most fifteen digits fit a signed number, whose conversion is the quicker; a whole number
+  // needs no division (most counters), though x / 1 would give the same.
+  auto whole = static_cast<double>(static_cast<long long>(value));
+  double magnitude = decimals == 0 ? whole : whole / powers[static_cast<std::size_t>(decimals)];
   return negative && value != 0 ? -magnitude : magnitude;
 }
 
