@@ -3,6 +3,8 @@
 // before each run (not timed), against cat of the day's file, the four address files and the
 // five item files. Then the screen view of the same day, Enter at every prompt, timed per
 // invoice shown; and the peak resident memory a run adds, on the full day and on a demo day.
+// The same register over the day as a run left it (its BAD invoices marked already) shows the
+// reading and the printing without the marks' durable writes.
 // Usage: invregst_bench [RUNS]
 #include <malloc.h>
 #include <unistd.h>
@@ -57,8 +59,11 @@ struct BenchProgram {
 struct Store {
   std::string data;
   fs::path pristine;  // the day's file as mkdemo wrote it
+  // On the disk before the timing starts: the BAD marks are journalled updates, and the first
+  // fsync of a run would otherwise write out the whole copy the page cache still holds.
   void freshDay() const {
     fs::copy_file(pristine, data + dayFile, fs::copy_options::overwrite_existing);
+    ::sync();
   }
 };
 
@@ -76,8 +81,10 @@ struct PrintRun {
   long addedKilobytes = 0;
 };
 
-PrintRun printDay(const Store& store, const fs::path& scratch) {
-  store.freshDay();
+// With fresh, the day as mkdemo wrote it (the run marks four invoices BAD, each a journalled
+// update made durable on the disk); without, as the last run left it (nothing to mark).
+PrintRun printDay(const Store& store, const fs::path& scratch, bool fresh = true) {
+  if (fresh) store.freshDay();
   BenchProgram bench(store.data, scratch);
   resetPeak();
   long before = statusKilobytes("VmRSS");
@@ -134,6 +141,13 @@ int main(int argc, char** argv) {
         runs, ours, cat, ours / cat);
     std::printf("%d invoices, printed %ju bytes; peak resident memory added: %ld kB\n",
                 last.invoices, last.printedBytes, last.addedKilobytes);
+    std::vector<double> marked, markedFloor;
+    for (int r = 0; r < runs; ++r) {
+      marked.push_back(printDay(full, scratch, false).milliseconds);
+      markedFloor.push_back(catFloor(full.data));
+    }
+    std::printf("the day already marked (no writes): register %.1f ms, cat %.1f ms, ratio %.1f\n",
+                median(marked), median(markedFloor), median(marked) / median(markedFloor));
     PrintRun demoDay = printDay(small, scratch);
     std::printf("demo day: %d invoices in %.1f ms; peak resident memory added: %ld kB\n",
                 demoDay.invoices, demoDay.milliseconds, demoDay.addedKilobytes);

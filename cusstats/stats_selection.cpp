@@ -64,6 +64,16 @@ int chartMonthOf(const MonthTable& months, std::string_view date) {
   return k >= 1 && k <= chartMonths ? k : 0;
 }
 
+// Whether fmod(value, 50) is 0. The count left is a whole number but for a typed fraction: the
+// integer remainder tells it for a fraction of what fmod costs at every customer.
+bool isMultipleOf50(double value) {
+  if (std::fabs(value) < 1e9) {
+    auto whole = static_cast<long long>(value);
+    if (static_cast<double>(whole) == value) return whole % 50 == 0;
+  }
+  return std::fmod(value, 50) == 0;
+}
+
 // The counters of the three periods, index 1..3.
 struct PeriodFigures {
   std::array<double, periodCount + 1> movieRents{}, playerRents{}, dollarsSpent{};
@@ -181,7 +191,7 @@ class SelectionPass {
 
   void showProgress(int store, int n) {
     double left = lastCustomer_ - n;
-    if (std::fmod(left, 50) != 0) return;
+    if (!isMultipleOf50(left)) return;
     writeAt(context_, 23, 18, formatMask(" # ####", {store, left}));
   }
 

@@ -21,7 +21,12 @@ std::string_view middle(std::string_view text, std::size_t start, std::size_t co
   return text.substr(start - 1, count);
 }
 
+bool leapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+// A whole year within an int's range is tested in whole numbers (the remainders are the same);
+// any other value, which only a damaged field gives, by the remainders of the doubles.
 bool leapYear(double year) {
+  if (year == std::floor(year) && std::fabs(year) < 1e9) return leapYear(static_cast<int>(year));
   return modulo(year, 4) == 0 && (modulo(year, 100) != 0 || modulo(year, 400) == 0);
 }
 
@@ -36,6 +41,38 @@ double dayNumberOfParts(const HandOverState& state, double month, double day, do
                   wholePart(year / 100) + wholePart(year / 400) + 1;
   if (leapYear(year) && (m == 1 || m == 2)) number -= 1;
   return number;
+}
+
+// The day number of a month, day and year in whole numbers, as dayNumberOfParts counts it:
+// every term is a whole number far inside a double's exact range, so the sum is the same.
+double dayNumberOfWhole(const HandOverState& state, int month, int day, int year) {
+  int m = month >= 1 && month <= 12 ? month : 0;
+  int leapDay = leapYear(year) && (m == 1 || m == 2) ? 1 : 0;
+  return day + state.cumulativeDays[static_cast<std::size_t>(m)] + 365.0 * year + year / 4 -
+         year / 100 + year / 400 + 1 - leapDay;
+}
+
+// Month, day and year of a date text whose characters 1-2, 4-5 and 7-10 are all digits, as
+// the programs write dates; anything else (blanks, a sign, a damaged field) gives nothing.
+struct WholeDate {
+  int month, day, year;
+};
+// The whole number of count digits from first, or -1 when one of them is not a digit; the
+// text holds them all.
+int digitsAt(std::string_view text, std::size_t first, std::size_t count) {
+  int value = 0;
+  for (std::size_t i = first; i < first + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return -1;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
+std::optional<WholeDate> plainDate(std::string_view text) {
+  if (text.size() < 10) return std::nullopt;
+  int month = digitsAt(text, 0, 2), day = digitsAt(text, 3, 2), year = digitsAt(text, 6, 4);
+  if (month < 0 || day < 0 || year < 0) return std::nullopt;
+  return WholeDate{month, day, year};
 }
 
 struct DateParts {
@@ -210,6 +247,8 @@ void validateMonthDay(HandOverState& state, DateWork& date, std::string& fieldTe
 }
 
 double dayNumberOf(const HandOverState& state, std::string_view dateText) {
+  if (std::optional<WholeDate> whole = plainDate(dateText))
+    return dayNumberOfWhole(state, whole->month, whole->day, whole->year);
   DateWork date;
   splitDateText(date, dateText);
   dayNumber(state, date);

@@ -154,11 +154,41 @@ double valueOf(const ScannedNumber& number) {
 
 }  // namespace
 
-std::string numberText(Number value) {
+namespace {
+
+// Most values shown are amounts and counts: whole cents below 100,000. Their own digits
+// ("19.99", ".5", "120") are the shortest text when they read back as the value: any shorter
+// text of at most seven digits is other whole cents, and single-precision values below 100,000
+// lie less than a cent apart, so other cents never read as the same value.
+std::optional<std::string> centsText(Number magnitude) {
+  double cents = std::round(static_cast<double>(magnitude) * 100);
+  if (!(cents >= 1 && cents < 1e7)) return std::nullopt;
+  auto whole = static_cast<long long>(cents) / 100, fraction = static_cast<long long>(cents) % 100;
+  std::string text = whole == 0 ? std::string() : std::to_string(whole);
+  if (fraction != 0) {
+    text += '.';
+    text += static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
+  }
+  if (!readsBackAs(text, magnitude)) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
+std::string numberTextByDigits(Number value) {
   if (value == 0) return "0";  // also -0
   if (!std::isfinite(value) || std::fabs(value) >= 1e7F) return plainText(value);
   std::string sign = value < 0 ? "-" : "";
   return sign + fixedText(shortestDigits(std::fabs(value)));
+}
+
+std::string numberText(Number value) {
+  if (value != 0 && std::isfinite(value)) {
+    if (std::optional<std::string> cents = centsText(std::fabs(value)))
+      return value < 0 ? "-" + *cents : *cents;
+  }
+  return numberTextByDigits(value);
 }
 
 std::string centreText(std::string_view text, int width) {
@@ -193,40 +223,37 @@ namespace {
 // Most fields hold a plain number padded with blanks ("12   ", "  19.99"): with at most 15
 // digits and no exponent it is read at once, exactly as the full scanner reads it (the digits
 // and the power of ten are both exact doubles, so one division rounds as from_chars does).
-// Anything else (an exponent, digits after a blank, more digits) goes to the full scanner.
+// Anything else (an exponent, digits after a blank, more digits, no digit) goes to the scanner.
 std::optional<double> plainNumber(std::string_view text) {
   static constexpr std::array<double, 16> powers{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = i < text.size() && text[i] == '-';
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  long long value = 0;
-  int digits = 0;
-  // The digits from i, sixteen at most: one more than a plain number may have.
-  auto readDigits = [&] {
-    for (; i < text.size() && NumberScanner::isDigit(text[i]) && digits <= 15; ++i, ++digits)
-      value = value * 10 + (text[i] - '0');
-  };
-  readDigits();
-  int decimals = 0;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    int whole = digits;
-    readDigits();
-    decimals = digits - whole;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end && *p == ' ') ++p;
+  bool negative = p != end && *p == '-';
+  if (p != end && (*p == '-' || *p == '+')) ++p;
+  // Unsigned, so that a long run of digits wraps harmlessly before the count refuses it.
+  unsigned long long value = 0;
+  const char* const first = p;
+  for (; p != end && NumberScanner::isDigit(*p); ++p) value = value * 10 + (*p - '0');
+  long digits = p - first, decimals = 0;
+  if (p != end && *p == '.') {
+    const char* const point = p++;
+    for (; p != end && NumberScanner::isDigit(*p); ++p) value = value * 10 + (*p - '0');
+    decimals = p - point - 1;
   }
+  digits += decimals;
   if (digits == 0 || digits > 15) return std::nullopt;
-  while (i < text.size() && text[i] == ' ') ++i;
-  if (i < text.size()) {
-    char c = text[i];
+  while (p != end && *p == ' ') ++p;
+  if (p != end) {
+    char c = *p;
     if (NumberScanner::isDigit(c) || c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd')
       return std::nullopt;
   }
-  // A whole number needs no division (most counters); x / 1 would give the same.
-  double magnitude = decimals == 0
-                         ? static_cast<double>(value)
-                         : static_cast<double>(value) / powers[static_cast<std::size_t>(decimals)];
+  // At most fifteen digits fit a signed number, whose conversion is the quicker; a whole number
+  // needs no division (most counters), though x / 1 would give the same.
+  auto whole = static_cast<double>(static_cast<long long>(value));
+  double magnitude = decimals == 0 ? whole : whole / powers[static_cast<std::size_t>(decimals)];
   return negative && value != 0 ? -magnitude : magnitude;
 }
 
@@ -234,6 +261,10 @@ std::optional<double> plainNumber(std::string_view text) {
 
 double textToNumber(std::string_view text) {
   if (std::optional<double> plain = plainNumber(text)) return *plain;
+  return scanNumber(text);
+}
+
+double scanNumber(std::string_view text) {
   NumberScanner scanner(text);
   ScannedNumber number;
   if (scanner.peek() == '+' || scanner.peek() == '-') {

@@ -11,6 +11,9 @@ namespace qdn {
 // The shortest decimal text that shows the value to single precision (at most 7 significant
 // digits): no leading blank, no trailing zeros or point, no "0" before the point (.5, -.25).
 std::string numberText(Number value);
+// The same text found the long way, the fewest digits tried one by one: numberText takes a
+// quicker path for whole cents and gives what this gives.
+std::string numberTextByDigits(Number value);
 // (width - length) / 2 blanks, rounded (a half rounds up), then the text; none when negative.
 std::string centreText(std::string_view text, int width);
 std::string trimRight(std::string_view text);
@@ -23,6 +26,9 @@ Number roundCents(Number value);
 // The number the text begins with: blanks skipped wherever they stand, an optional sign,
 // digits, a point and digits, an optional exponent; 0 when there is no number.
 double textToNumber(std::string_view text);
+// The same reading the long way, character by character, for any text: textToNumber takes a
+// quicker path for a plain padded number and gives what this gives.
+double scanNumber(std::string_view text);
 // INT: the largest whole number not above x.
 double wholePart(double x);
 // The whole part of a number read from a file or the hand-over state, held within low..high:

@@ -15,8 +15,11 @@ std::string descriptionOf(const ItemFiles& files, const CatalogEntry& entry) {
       return record.text(InventoryRecord::description);
     }
     case ItemCatalog::movies: {
-      TitleRecord title = files.movies.readMovieTitle(entry.record);
-      return title.text(title.titleText);
+      int title = titleRecordOf(files.movies.readMovie(entry.record));
+      return files.titles.find(title, [&] {
+        TitleRecord record = files.movies.readTitle(title);
+        return record.text(record.titleText);
+      });
     }
     case ItemCatalog::merchandise: {
       MerchandiseRecord record = files.merchandise.readMerchandise(entry.record);

@@ -13,6 +13,7 @@ void ItemFiles::open(const HandOverState& state) {
   miscItems.openInventoryFile(state, InventoryKind::miscItems);
   merchandise.openMerchandiseFile(state);
   descriptions.clear();
+  titles.clear();
 }
 
 bool isExcluded(const RegisterCriteria& criteria, const InvoiceRecord& invoice) {

@@ -27,15 +27,17 @@ struct RegisterCriteria {
 };
 
 // The files an invoice's items are described from, and the descriptions met this run (by
-// catalogue and record: a movie costs two reads).
+// catalogue and record: a movie costs two reads) and the titles (by title record: the copies
+// of a title share it, so a movie met for the first time often needs only its own read).
 struct ItemFiles {
   MovieFiles movies;
   InventoryFile players;
   InventoryFile miscItems;
   MerchandiseFile merchandise;
   mutable RecentRecords<std::string, 256> descriptions;
+  mutable RecentRecords<std::string, 2048> titles;
 
-  // Opens the files afresh and forgets the descriptions of the run before.
+  // Opens the files afresh and forgets the descriptions and titles of the run before.
   void open(const HandOverState& state);
 };
 

@@ -6,9 +6,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <string_view>
 
 #include "frame/numbers.hpp"
 
@@ -124,6 +127,52 @@ TEST_F(Dates, ShouldCarryEveryDateFrom1850To2099ThroughItsDayNumber) {
     weekdayName(state, date, text);
     ASSERT_EQ(date.weekdayText, state.dayName[dayNameIndex(day)]) << text;
     previous = number;
+  }
+}
+
+// dayNumberOf takes whole-number arithmetic for dates of plain digits: it must give the day
+// number that splitting the text and numbering its parts gives, for every such date (month 00
+// and 13 to 99, day 00 to 99, year 0000 to 9999) and for the texts that leave the quick path.
+double numberBySplitting(const HandOverState& state, std::string_view text) {
+  DateWork work;
+  splitDateText(work, text);
+  dayNumber(state, work);
+  return work.dateNumber;
+}
+
+TEST_F(Dates, ShouldNumberPlainDatesAsSplittingDoes) {
+  const std::string texts[] = {
+      "01-01-0000", "02-29-0000", "12-31-9999", "00-00-0000",  "13-01-1990", "99-99-9999",
+      "02-29-1900", "02-29-2000", "03-01-2100", "01-15-1600",  "06-15-1990", "06-15-1990XYZ",
+      "06/15/1990", "06151-1990", " 6-15-1990", "6-15-1990 ",  "06- 5-1990", "06-15- 990",
+      "06-15-199 ", "-6-15-1990", "06-15--990", "06-15-19.0",  "06-15-1E30", "0A-15-1990",
+      "06-15-199",  "",           "          ", "06-15-1990 ",
+  };
+  for (const auto& text : texts)
+    EXPECT_EQ(dayNumberOf(state, text), numberBySplitting(state, text)) << "[" << text << "]";
+  for (int year : {0, 1, 4, 99, 100, 400, 1849, 1900, 1988, 1999, 2000, 2024, 2100, 9999}) {
+    for (int month = 0; month <= 99; ++month) {
+      for (int day = 0; day <= 99; day += 7) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d-%02d-%04d", month, day, year);
+        ASSERT_EQ(dayNumberOf(state, text), numberBySplitting(state, text)) << text;
+      }
+    }
+  }
+}
+
+// Random date fields: ten characters of digits with now and then a blank, a sign, a point, a
+// letter or a slash, so that both paths are taken.
+TEST_F(Dates, ShouldNumberRandomDateFieldsAsSplittingDoes) {
+  std::mt19937 random(1985);
+  const std::string alphabet = "01234567890123456789012345678901234567890123456789 -./+E";
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> width(8, 12);
+  for (int n = 0; n < 100000; ++n) {
+    std::string text;
+    for (int i = width(random); i > 0; --i) text += alphabet[pick(random)];
+    if (n % 2 == 0 && text.size() >= 6) text[2] = text[5] = '-';
+    ASSERT_EQ(dayNumberOf(state, text), numberBySplitting(state, text)) << "[" << text << "]";
   }
 }
 

@@ -37,6 +37,32 @@ TEST(NumberText, ShouldWriteShortestSinglePrecisionTextInFixedForm) {
 
 // Every amount of money up to 1,000.00 comes out as its cents would be written by hand, and
 // reads back as the same Number.
+// numberText's quick path for whole cents must give the text the digit-by-digit search gives:
+// every amount from -100.00 to 1,000.00 and around the largest cents it takes, the values just
+// beside them (one step of single precision away), and random values of every size.
+TEST(NumberText, ShouldWriteAsTheDigitSearchDoes) {
+  std::vector<Number> values;
+  auto addAround = [&](Number value) {
+    values.push_back(value);
+    values.push_back(std::nextafter(value, 2e7F));
+    values.push_back(std::nextafter(value, -2e7F));
+  };
+  for (int cents = -10000; cents <= 100000; ++cents) addAround(static_cast<Number>(cents / 100.0));
+  for (int cents = 9999000; cents <= 10001000; ++cents)
+    addAround(static_cast<Number>(cents / 100.0));
+  for (Number value : {0.001F, 0.005F, 0.0049F, 0.015F, 1e-7F, 65536.01F, 99999.99F, 99999.995F,
+                       100000.0F, 1234567.0F, 9999999.0F, 1e7F, 16777216.0F})
+    addAround(value);
+  std::mt19937 random(1992);
+  std::uniform_real_distribution<double> exponent(-8, 8);
+  std::uniform_int_distribution<long long> cents(-1000000000, 1000000000);
+  for (int n = 0; n < 100000; ++n) {
+    values.push_back(static_cast<Number>(std::pow(10.0, exponent(random))));
+    values.push_back(static_cast<Number>(static_cast<double>(cents(random)) / 100));
+  }
+  for (Number value : values) ASSERT_EQ(numberText(value), numberTextByDigits(value)) << value;
+}
+
 TEST(NumberText, ShouldWriteEveryAmountOfCentsAsWrittenByHand) {
   for (int cents = -100000; cents <= 100000; ++cents) {
     Number value = static_cast<Number>(cents) / 100.0F;
@@ -246,6 +272,105 @@ TEST(TextToNumber, ShouldReadAnyBytesAsAFiniteValue) {
     double value = textToNumber(text);
     ASSERT_TRUE(std::isfinite(value)) << "[" << text << "]";
     ASSERT_LE(std::fabs(value), largestNumber) << "[" << text << "]";
+  }
+}
+
+// The quick path for plain padded fields must read exactly what the character-by-character
+// scanner reads, on both sides of every edge of the plain form: fifteen and sixteen digits, a
+// sign, a point, blanks before, inside and after, an exponent marker after the blanks.
+TEST(TextToNumber, ShouldReadPlainFieldsAsTheScannerDoes) {
+  const std::string texts[] = {
+      "",
+      " ",
+      "        ",
+      "0",
+      "-0",
+      "+0",
+      "00000",
+      "7",
+      "  7",
+      "7  ",
+      "  -7  ",
+      "+ 7",
+      "- 7",
+      "-",
+      "+",
+      ".",
+      "-.",
+      "+.",
+      ".5",
+      "5.",
+      "-5.",
+      "  .25  ",
+      "19.99",
+      "  19.99",
+      "19.99   ",
+      "0.1",
+      "0.3",
+      "0.7",
+      "1.15",
+      "2.675",
+      "99999.99",
+      "-12345.67",
+      "1234567.5",
+      "123456789012345",
+      "1234567890123456",
+      "12345678901234.5",
+      "1234567890123.45",
+      ".123456789012345",
+      ".1234567890123456",
+      "000000000000000000012",
+      "0.000000000000001",
+      "12 3",
+      "12 .5",
+      "12. 5",
+      "1.2.3",
+      "12-05",
+      "12X",
+      "12 X",
+      "12E3",
+      "12 E3",
+      "12e",
+      "12 d2",
+      "12D",
+      "1.5E2",
+      "12\t",
+      std::string("12\0 5", 5),
+      "--1",
+      "-+1",
+      "+-1",
+      "9999999",
+      "16777217",
+      "  42XX",
+      "-1234567890123456",
+      "18446744073709551616",
+      "99999999999999999999999999999",
+      "3.4028235E38",
+      ".000",
+      "-.000",
+      "0.5-",
+      "1,000",
+      "1 000 000",
+  };
+  for (const auto& text : texts)
+    EXPECT_EQ(textToNumber(text), scanNumber(text)) << "[" << text << "]";
+}
+
+// Random fields of the widths the records use (2 to 12 characters), built mostly of what a
+// plain field holds so that the quick path is taken often and left at every step: both paths
+// give the same double, so the same Number.
+TEST(TextToNumber, ShouldReadRandomFieldsAsTheScannerDoes) {
+  std::mt19937 random(1990);
+  const std::string alphabet = "0123456789012345678901234567890123456789      ..--+eEdDX";
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> width(2, 12), lead(0, 4);
+  for (int n = 0; n < 200000; ++n) {
+    std::string text(static_cast<std::size_t>(lead(random)), ' ');
+    for (int i = width(random); i > 0; --i) text += alphabet[pick(random)];
+    double quick = textToNumber(text), scanned = scanNumber(text);
+    ASSERT_EQ(quick, scanned) << "[" << text << "]";
+    ASSERT_EQ(std::signbit(quick), std::signbit(scanned)) << "[" << text << "]";
+    ASSERT_EQ(toNumber(quick), toNumber(scanned)) << "[" << text << "]";
   }
 }
 

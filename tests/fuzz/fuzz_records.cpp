@@ -12,8 +12,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "frame/dates.hpp"
+#include "frame/numbers.hpp"
 #include "listings/listing_columns.hpp"
 #include "records/customer_records.hpp"
 #include "records/inventory_records.hpp"
@@ -35,7 +37,10 @@ void readEveryField(const R& record) {
   for (const FieldSpec& tableField : R::table) {
     typename R::Handle field(tableField.name, tableField.offset, tableField.width, tableField.index);
     require(record.view(field).size() == static_cast<std::size_t>(tableField.width));
-    (void)record.number(field);
+    // The quick paths of the readers and of the writing give what the long ways give.
+    double number = record.number(field);
+    require(number == scanNumber(record.view(field)));
+    require(numberText(toNumber(number)) == numberTextByDigits(toNumber(number)));
     (void)record.isBlank(field);
   }
 }
@@ -83,8 +88,18 @@ struct Fixture {
   double today = 0;
 };
 
+// A date text's day number, by its quick path for plain digits and by splitting it.
+void compareDateReaders(const HandOverState& state, std::string_view text) {
+  DateWork date;
+  splitDateText(date, text);
+  dayNumber(state, date);
+  require(dayNumberOf(state, text) == date.dateNumber);
+}
+
 void readAsRecords(const Fixture& fixture, const std::string& bytes) {
   const HandOverState& state = fixture.state;
+  for (std::size_t first = 0; first < std::min<std::size_t>(bytes.size(), 16); ++first)
+    compareDateReaders(state, std::string_view(bytes).substr(first, 10));
   CustomerAddressRecord address(bytes);
   CustomerAccountRecord account(bytes);
   readEveryField(address);

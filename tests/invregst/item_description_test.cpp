@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "invregst/register_scenario.hpp"
 
@@ -47,6 +48,29 @@ TEST(DescribeItem, EachCatalogueAndEveryNumberThatNamesNoRecord) {
     invregst::ItemDescription described = invregst::describeItem(files, item);
     EXPECT_EQ(described.shortName, c.shortName);
     EXPECT_EQ(described.description, c.description);
+  }
+}
+
+// Copies of a title share its record, met once a run; a title of the same slot (2 and 2050)
+// takes the slot over, and the title before it is read again, never shown for the other.
+TEST(DescribeItem, CopiesOfATitleShareItAndTitlesOfOneSlotDoNotMix) {
+  RegisterScenario store;
+  store.movie(5, "2", 2, "CASABLANCA").movie(8, "2", 2, "CASABLANCA").movie(10, "0", 3, "");
+  store.movie(9, "2050", 2050, "METROPOLIS");
+  store.writeFiles();
+  invregst::ItemFiles files;
+  files.open(store.context.state);
+  const std::string casablanca = "CASABLANCA" + std::string(25, ' ');
+  const std::string metropolis = "METROPOLIS" + std::string(25, ' ');
+  const std::pair<const char*, std::string> lookups[] = {
+      {"1005", casablanca}, {"1008", casablanca},           {"1009", metropolis},
+      {"1008", casablanca}, {"1010", std::string(35, ' ')}, {"1009", metropolis},
+  };
+  for (const auto& [number, description] : lookups) {
+    SCOPED_TRACE(std::string("item ") + number);
+    InvoiceItem item;
+    item.setText(item.itemNumber, number);
+    EXPECT_EQ(invregst::describeItem(files, item).description, description);
   }
 }
 
