@@ -55,27 +55,34 @@ void registerForkHandlers() {
 }
 
 // The kept folders of this process, by name; each descriptor open for reading its entries.
+constexpr std::size_t keptAtMost = 8;
 struct KeptFolders {
   unsigned madeAt = 0;
   std::map<std::string, int> descriptors;
 };
+
+void closeAll(std::map<std::string, int>& descriptors) {
+  for (const auto& [name, fd] : descriptors) ::close(fd);
+  descriptors.clear();
+}
 
 KeptFolders& keptFolders() {
   registerForkHandlers();
   static KeptFolders kept;
   if (kept.madeAt != forks) {
     // The parent's descriptors: its files, whose offsets a listing here would move.
-    for (const auto& [name, fd] : kept.descriptors) ::close(fd);
-    kept.descriptors.clear();
+    closeAll(kept.descriptors);
     kept.madeAt = forks;
   }
   return kept;
 }
 
-// The kept descriptor, opened now when there is none; -1 when the folder is missing.
+// The kept descriptor, opened now when there is none; -1 when the folder is missing. A
+// relative name is kept by the folder it names now, as the process may change its directory.
 int keptDescriptor(const std::string& where, bool reopen) {
   auto& descriptors = keptFolders().descriptors;
-  auto found = descriptors.find(where);
+  const std::string key = absolutePath(where);
+  auto found = descriptors.find(key);
   if (found != descriptors.end()) {
     if (!reopen) return found->second;
     ::close(found->second);
@@ -86,7 +93,10 @@ int keptDescriptor(const std::string& where, bool reopen) {
     if (errno == ENOENT) return -1;
     fail(where);
   }
-  descriptors.emplace(where, fd);
+  // A program keeps one or two; a process that goes through many stores (the tests) lets the
+  // old ones go rather than hold a descriptor for each.
+  if (descriptors.size() >= keptAtMost) closeAll(descriptors);
+  descriptors.emplace(key, fd);
   return fd;
 }
 

@@ -300,6 +300,21 @@ TEST_F(Rollback, AJournalFolderMadeAnewIsStillLookedAt) {
   EXPECT_TRUE(journals().empty());
 }
 
+// A folder named relative to the current directory is the one it names now: a worker that
+// changed its directory looks at the journals there.
+TEST_F(Rollback, ARelativeJournalFolderFollowsTheCurrentDirectory) {
+  killedBefore("journal unlink");
+  TempDirectory elsewhere;
+  platform::makeFolder(elsewhere.prefix() + "JOURNAL/");
+  WorkerProcesses workers;
+  const pid_t worker = workers.start([&] {
+    if (::chdir(elsewhere.prefix().c_str()) != 0 || holdsHotJournal("JOURNAL/")) return 1;
+    if (::chdir(dir.prefix().c_str()) != 0) return 1;
+    return holdsHotJournal("JOURNAL/") ? 0 : 2;
+  });
+  EXPECT_EQ(workers.wait(worker), 0);
+}
+
 // What a process keeps for its updates (its name for journals, the folder's descriptor) is
 // made again in a forked worker: the worker's journal bears its own process, so its death is
 // told by its own lock, and the parent's listing is not moved by the worker's.
