@@ -3,6 +3,7 @@
 // alone. An update of several pieces journals the old bytes of its runs first.
 #include "frame/shared_records.hpp"
 
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -90,7 +91,8 @@ class UpdateFiles {
 // The locks in order, with no hot journal left in the folder: one found is rolled back with
 // the locks let go (its rollback takes locks of its own), and the locks are taken again.
 std::vector<RecordLock> lockedWithoutHotJournals(const std::vector<RecordSpan>& locks,
-                                                 const std::string& folder) {
+                                                 const std::string& folder,
+                                                 const std::string& ownJournal = {}) {
   for (;;) {
     std::vector<RecordLock> held;
     for (const RecordSpan& lock : locks) {
@@ -98,7 +100,7 @@ std::vector<RecordLock> lockedWithoutHotJournals(const std::vector<RecordSpan>& 
       held.push_back(
           lockSoon(lock.file, LockRange::records(lock.first, lock.first + lock.count - 1)));
     }
-    if (!holdsHotJournal(folder)) return held;
+    if (!holdsHotJournal(folder, ownJournal)) return held;
     held.clear();
     rollBackHotJournals(folder);
   }
@@ -167,7 +169,12 @@ void updateSharedRecordSet(const std::vector<RecordSpan>& locks,
   if (pieces.empty()) return;
   const std::string folder =
       journalFolderFor((locks.empty() ? pieces.front() : locks.front()).file.path());
-  std::vector<RecordLock> held = lockedWithoutHotJournals(locks, folder);
+  // Made before the locks, and closed after them: only its bytes are written while they are
+  // held. An update that changes nothing drops it unwritten.
+  std::optional<UpdateJournal> journal;
+  if (!journal_testing::leftOut()) journal.emplace(UpdateJournal::create(folder));
+  std::vector<RecordLock> held =
+      lockedWithoutHotJournals(locks, folder, journal ? journal->name() : std::string());
 
   UpdateFiles files;
   std::vector<Piece> changed;
@@ -186,25 +193,24 @@ void updateSharedRecordSet(const std::vector<RecordSpan>& locks,
     anyChange = anyChange || !changed[p].runs.empty();
   }
   if (!anyChange) return;
-  if (journal_testing::leftOut()) {
+  if (!journal) {
     writeAndSync(pieces, changed, after, files);
     return;
   }
-  WrittenJournal journal =
-      WrittenJournal::write(folder, journalOf(locks, pieces, changed, files, folder));
+  journal->write(journalOf(locks, pieces, changed, files, folder));
   try {
     writeAndSync(pieces, changed, after, files);
   } catch (...) {
     // Put back what was written, as the next station would: its rollback takes the locks.
-    journal.abandon();
+    journal->abandon();
     held.clear();
     try {
-      rollBackJournal(journal.path());
+      rollBackJournal(journal->path());
     } catch (...) {
     }
     throw;
   }
-  journal.remove();
+  journal->remove();
 }
 
 }  // namespace qdn

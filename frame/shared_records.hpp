@@ -44,8 +44,9 @@ using RecordSetChange = std::function<void(std::vector<std::string>& pieces)>;
 // pieces are read afresh, changed, and the runs that differ are journalled, written piece by
 // piece in the order given (what a station reading without the locks sees first), made durable
 // and the journal removed. A piece needs no lock of its own where a lock of the list guards it
-// (MERCH.FIL's cells under the counters' record). A change that alters nothing writes nothing,
-// no journal either. Throws as updateSharedRecord does; a write that fails is rolled back.
+// (MERCH.FIL's cells under the counters' record). A change that alters nothing writes nothing
+// and leaves no journal (the empty one made before the locks is removed). Throws as
+// updateSharedRecord does; a write that fails is rolled back.
 void updateSharedRecordSet(const std::vector<RecordSpan>& locks,
                            const std::vector<RecordSpan>& pieces, const RecordSetChange& change);
 

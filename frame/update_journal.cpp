@@ -122,33 +122,46 @@ std::string filePathFrom(const std::string& folder, const std::string& journalPa
   return folder.substr(0, folder.size() - std::string_view("JOURNAL/").size()) + journalPath;
 }
 
-WrittenJournal WrittenJournal::write(const std::string& folder, const Journal& journal) {
-  const std::string bytes = encodeJournal(journal);
+UpdateJournal UpdateJournal::create(const std::string& folder) {
   // A looker may find the file in the moment between its creation and its lock, take it for a
   // gone writer's empty journal and remove it; the journal then goes to a new name.
   for (;;) {
-    const std::string path = folder + journal.station + "-" + nextSequence() + ".JNL";
+    const std::string path = folder + platform::processTag() + "-" + nextSequence() + ".JNL";
     LockedFile file = createMakingFolder(path, folder);
-    if (!file.linked()) continue;
-    journal_testing::step("journal write");
-    file.write(bytes);
-    journal_testing::step("journal sync");
-    file.sync();
-    journal_testing::step("folder sync");
-    platform::syncDirectory(folder);
-    return WrittenJournal(std::move(file), folder, path);
+    if (file.linked()) return UpdateJournal(std::move(file), folder);
   }
 }
 
-void WrittenJournal::remove() {
-  journal_testing::step("journal unlink");
-  platform::removeFileIfPresent(path_);
-  file_.close();
+UpdateJournal::~UpdateJournal() {
+  if (!file_.isOpen() || written_ || removed_) return;
+  try {
+    platform::removeFileIfPresent(file_.path());
+  } catch (...) {
+    // Left behind, it is an empty journal: the next looker removes it.
+  }
 }
 
-bool holdsHotJournal(const std::string& folder) {
-  for (const std::string& name : platform::namesInFolder(folder)) {
-    if (!endsWith(name, journalSuffix)) continue;
+void UpdateJournal::write(const Journal& journal) {
+  const std::string bytes = encodeJournal(journal);
+  journal_testing::step("journal write");
+  file_.write(bytes);
+  journal_testing::step("journal sync");
+  file_.sync();
+  journal_testing::step("folder sync");
+  platform::syncKeptFolder(folder_);
+  // Until here the data is untouched and a failure removes the journal (the destructor).
+  written_ = true;
+}
+
+void UpdateJournal::remove() {
+  journal_testing::step("journal unlink");
+  platform::removeFileIfPresent(file_.path());
+  removed_ = true;
+}
+
+bool holdsHotJournal(const std::string& folder, const std::string& own) {
+  for (const std::string& name : platform::namesInKeptFolder(folder)) {
+    if (!endsWith(name, journalSuffix) || name == own) continue;
     LockedFile looked = LockedFile::openIfUnlocked(folder + name);
     if (looked.isOpen() && looked.linked()) return true;
   }
@@ -156,7 +169,7 @@ bool holdsHotJournal(const std::string& folder) {
 }
 
 void rollBackHotJournals(const std::string& folder) {
-  for (const std::string& name : platform::namesInFolder(folder))
+  for (const std::string& name : platform::namesInKeptFolder(folder))
     if (endsWith(name, journalSuffix)) rollBackJournal(folder + name);
 }
 

@@ -7,12 +7,14 @@
 // that is free on a journal that still has its name means its writer is gone.
 //
 // Journals lie in the folder JOURNAL/ beside the first file the update locks, one small file
-// each, named HOST-PID-N.JNL. The steps of a writer, in order: its data locks; the hot journals
-// of the folder rolled back (with the locks let go meanwhile); the journal created and locked,
-// written, fsynced, the folder fsynced; the new bytes written; each data file fsynced; the
-// journal removed; the data locks let go. A kill anywhere leaves the old state (a journal cut
-// short, which the checksum tells and which is removed as the data was not touched yet, or a
-// whole one that rolls back) or the new one (the journal gone). Its bytes:
+// each, named HOST-PID-N.JNL. The steps of a writer, in order: the journal created and locked,
+// still empty; its data locks; the hot journals of the folder rolled back (with the locks let
+// go meanwhile); the journal written, fsynced, the folder fsynced; the new bytes written; each
+// data file fsynced; the journal removed; the data locks let go; the journal closed. A kill
+// anywhere leaves the old state (a journal empty or cut short, which the checksum tells and
+// which is removed as the data was not touched yet, or a whole one that rolls back) or the new
+// one (the journal gone). The folder stays open for the process (durable_files.hpp), so that
+// looking for hot journals and the folder's fsync take no open and close. Its bytes:
 // frame/journal_format.hpp.
 #pragma once
 
@@ -37,27 +39,40 @@ std::string journalFolderFor(const std::string& filePath);
 std::string journalPathOf(const std::string& folder, const std::string& filePath);
 std::string filePathFrom(const std::string& folder, const std::string& journalPath);
 
-// A written journal of the running update: durable under its real name, locked. remove() is
-// the commit; a journal dropped without it stays for a rollback.
-class WrittenJournal {
+// The journal of the running update. It is made and locked before the update takes its data
+// locks, so that the span they hold pays only for its bytes; until written it is empty, which a
+// looker takes for torn once its writer is gone (nothing of the data was touched yet).
+class UpdateJournal {
  public:
-  static WrittenJournal write(const std::string& folder, const Journal& journal);
+  static UpdateJournal create(const std::string& folder);
+  UpdateJournal(UpdateJournal&&) = default;
+  UpdateJournal& operator=(UpdateJournal&&) = delete;
+  // A journal never written is removed; a written one is left for a rollback unless removed.
+  ~UpdateJournal();
+
+  // The bytes in one write, fsynced, the folder fsynced: durable under the journal's name.
+  void write(const Journal& journal);
+  // The commit, made under the data locks; the file is closed when this goes, after them.
   void remove();
   // The lock let go, the file left: for rolling back one's own failed update.
   void abandon() noexcept { file_.close(); }
-  const std::string& path() const { return path_; }
+  const std::string& path() const { return file_.path(); }
+  // The journal's name in its folder.
+  std::string name() const { return path().substr(folder_.size()); }
 
  private:
-  WrittenJournal(platform::LockedFile file, std::string folder, std::string path)
-      : file_(std::move(file)), folder_(std::move(folder)), path_(std::move(path)) {}
+  UpdateJournal(platform::LockedFile file, std::string folder)
+      : file_(std::move(file)), folder_(std::move(folder)) {}
 
   platform::LockedFile file_;
   std::string folder_;
-  std::string path_;
+  bool written_ = false;
+  bool removed_ = false;
 };
 
-// True when the folder holds a journal whose writer is gone.
-bool holdsHotJournal(const std::string& folder);
+// True when the folder holds a journal whose writer is gone; the journal named own (the
+// caller's) is not looked at.
+bool holdsHotJournal(const std::string& folder, const std::string& own = {});
 // Rolls back every hot journal of the folder, each under its own locks; the caller holds none.
 void rollBackHotJournals(const std::string& folder);
 // One journal, if it is hot; nothing when it is live, gone or already rolled back.

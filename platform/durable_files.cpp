@@ -4,12 +4,18 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <mutex>
 
 #include "platform/platform_error.hpp"
 
@@ -24,23 +30,133 @@ namespace {
 
 std::string folderName(const std::string& folder) { return folder.empty() ? "." : folder; }
 
+void syncFolderDescriptor(int fd, const std::string& where) {
+  int result = 0;
+  while ((result = ::fsync(fd)) != 0 && errno == EINTR) {
+  }
+  // A file system that cannot sync a directory (some network mounts) says EINVAL: its names
+  // are as durable as it makes them.
+  if (result != 0 && errno != EINVAL) fail(where);
+}
+
+// What a process made once and a forked child must make again (its own descriptors, its own
+// id): the child handler counts forks, and a cache made in an earlier count is stale. The lock
+// is held across fork, so no child starts with it taken.
+std::mutex keptLock;
+std::atomic<unsigned> forks{0};
+
+void registerForkHandlers() {
+  static const int registered = ::pthread_atfork([] { keptLock.lock(); }, [] { keptLock.unlock(); },
+                                                 [] {
+                                                   keptLock.unlock();
+                                                   ++forks;
+                                                 });
+  (void)registered;
+}
+
+// The kept folders of this process, by name; each descriptor open for reading its entries.
+constexpr std::size_t keptAtMost = 8;
+struct KeptFolders {
+  unsigned madeAt = 0;
+  std::map<std::string, int> descriptors;
+};
+
+void closeAll(std::map<std::string, int>& descriptors) {
+  for (const auto& [name, fd] : descriptors) ::close(fd);
+  descriptors.clear();
+}
+
+KeptFolders& keptFolders() {
+  registerForkHandlers();
+  static KeptFolders kept;
+  if (kept.madeAt != forks) {
+    // The parent's descriptors: its files, whose offsets a listing here would move.
+    closeAll(kept.descriptors);
+    kept.madeAt = forks;
+  }
+  return kept;
+}
+
+// The kept descriptor, opened now when there is none; -1 when the folder is missing. A
+// relative name is kept by the folder it names now, as the process may change its directory.
+int keptDescriptor(const std::string& where, bool reopen) {
+  auto& descriptors = keptFolders().descriptors;
+  const std::string key = absolutePath(where);
+  auto found = descriptors.find(key);
+  if (found != descriptors.end()) {
+    if (!reopen) return found->second;
+    ::close(found->second);
+    descriptors.erase(found);
+  }
+  const int fd = ::open(where.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return -1;
+    fail(where);
+  }
+  // A program keeps one or two; a process that goes through many stores (the tests) lets the
+  // old ones go rather than hold a descriptor for each.
+  if (descriptors.size() >= keptAtMost) closeAll(descriptors);
+  descriptors.emplace(key, fd);
+  return fd;
+}
+
+// The entries from the start; false when the folder was removed since it was opened (Linux
+// refuses to read a removed directory with ENOENT, where readdir(3) would say "no more").
+bool readEntries(int fd, const std::string& where, std::vector<std::string>& names) {
+  names.clear();
+  if (::lseek(fd, 0, SEEK_SET) != 0) fail(where);
+  alignas(dirent64) char buffer[16384];
+  for (;;) {
+    const ssize_t got = ::getdents64(fd, buffer, sizeof buffer);
+    if (got == 0) return true;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      if (errno == ENOENT) return false;
+      fail(where);
+    }
+    for (ssize_t at = 0; at < got;) {
+      dirent64 entry;
+      std::memcpy(&entry, buffer + at, offsetof(dirent64, d_name));
+      const char* name = buffer + at + offsetof(dirent64, d_name);
+      if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) names.emplace_back(name);
+      at += entry.d_reclen;
+    }
+  }
+}
+
 }  // namespace
+
+std::vector<std::string> namesInKeptFolder(const std::string& folder) {
+  const std::string where = folderName(folder);
+  std::lock_guard<std::mutex> hold(keptLock);
+  std::vector<std::string> names;
+  for (bool reopen : {false, true}) {
+    const int fd = keptDescriptor(where, reopen);
+    if (fd < 0) return {};
+    if (readEntries(fd, where, names)) return names;
+  }
+  return {};  // removed again at once: as missing
+}
+
+void syncKeptFolder(const std::string& folder) {
+  const std::string where = folderName(folder);
+  std::lock_guard<std::mutex> hold(keptLock);
+  const int fd = keptDescriptor(where, false);
+  if (fd < 0) fail(where);
+  syncFolderDescriptor(fd, where);
+}
 
 void syncDirectory(const std::string& directory) {
   const std::string where = folderName(directory);
   const int fd = ::open(where.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) fail(where);
-  int result = 0;
-  while ((result = ::fsync(fd)) != 0 && errno == EINTR) {
+  try {
+    syncFolderDescriptor(fd, where);
+  } catch (...) {
+    ::close(fd);
+    throw;
   }
-  const int error = errno;
   ::close(fd);
-  // A file system that cannot sync a directory (some network mounts) says EINVAL: its names
-  // are as durable as it makes them.
-  if (result != 0 && error != EINVAL) {
-    errno = error;
-    fail(where);
-  }
 }
 
 bool removeFileIfPresent(const std::string& path) {
@@ -93,10 +209,18 @@ std::string hostTag() {
 
 }  // namespace
 
-// The host's name is read once; the process id each time, as a forked child has its own.
+// The host's name is read once; the process id once a process, as a forked child has its own.
 std::string processTag() {
   static const std::string host = hostTag();
-  return host + "-" + std::to_string(::getpid());
+  registerForkHandlers();
+  static unsigned madeAt = 0;
+  static std::string tag;
+  std::lock_guard<std::mutex> hold(keptLock);
+  if (tag.empty() || madeAt != forks) {
+    tag = host + "-" + std::to_string(::getpid());
+    madeAt = forks;
+  }
+  return tag;
 }
 
 }  // namespace qdn::platform

@@ -22,10 +22,17 @@ void makeFolder(const std::string& path);
 void cutFileTo(const std::string& path, off_t size);
 // The names in a folder (no "." and ".."), unsorted; none when the folder is missing.
 std::vector<std::string> namesInFolder(const std::string& folder);
+// The same two for a folder looked at on every update: its descriptor is kept open for the
+// process (a forked child opens its own), so a listing is a rewind and a read of its entries
+// and an fsync one call. A kept folder that was removed is opened again by its name; one
+// renamed away while kept is not noticed.
+std::vector<std::string> namesInKeptFolder(const std::string& folder);
+void syncKeptFolder(const std::string& folder);
 // path as it stands, when it starts with "/"; else from the current directory.
 std::string absolutePath(const std::string& path);
 // This machine's name and this process's id, "HOST-PID", letters and digits of the name only:
 // a part of a file name that no other live process on the machines sharing a folder has.
+// Made once a process (a forked child makes its own).
 std::string processTag();
 
 }  // namespace qdn::platform

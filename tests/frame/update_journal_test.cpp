@@ -259,6 +259,77 @@ TEST_F(Rollback, ARollbackKilledAnywhereIsFinishedByTheNext) {
   }
 }
 
+// The journal is made before the locks are taken: an update that then changes nothing, and a
+// worker killed before its journal holds a byte, leave none behind and the data as it was.
+TEST_F(Rollback, AJournalNeverWrittenIsRemovedByItsWriterOrTheNextLooker) {
+  RecordFile file;
+  file.open(dir.file("DATA.FIL"), length, Sharing::denyNone);
+  updateSharedRecordSet({{file, 1, 1}}, {{file, 1, 1}, {file, 2, 1}},
+                        [](std::vector<std::string>& pieces) { pieces[1] = "22222222"; });
+  EXPECT_EQ(dir.read("DATA.FIL"), original);
+  EXPECT_TRUE(journals().empty()) << "an update that changes nothing";
+
+  killedBefore("journal write");
+  ASSERT_EQ(journals().size(), 1u);
+  EXPECT_EQ(dir.read("JOURNAL/" + journals().at(0)), "");
+  updateSharedRecord(file, 3, [](std::string& record) { record[0] = 'C'; });
+  EXPECT_EQ(dir.read("DATA.FIL"),
+            "11111111"
+            "22222222"
+            "C3333333");
+  EXPECT_TRUE(journals().empty());
+}
+
+// The folder is kept open between updates: one removed and made anew (a store put back from a
+// copy) is looked at as it is now, not as the descriptor kept from before saw it.
+TEST_F(Rollback, AJournalFolderMadeAnewIsStillLookedAt) {
+  update();
+  ASSERT_TRUE(journals().empty());
+  ASSERT_FALSE(holdsHotJournal(folder()));
+  ASSERT_EQ(::rmdir(folder().c_str()), 0);
+  dir.write("DATA.FIL", original);
+  killedBefore("journal unlink");  // the worker makes the folder again
+  ASSERT_EQ(journals().size(), 1u);
+  EXPECT_TRUE(holdsHotJournal(folder()));
+  update();  // rolls the worker's update back first, then makes its own
+  EXPECT_EQ(dir.read("DATA.FIL"),
+            "AA111111"
+            "22222222"
+            "333333BB"
+            "BB      ");
+  EXPECT_TRUE(journals().empty());
+}
+
+// A folder named relative to the current directory is the one it names now: a worker that
+// changed its directory looks at the journals there.
+TEST_F(Rollback, ARelativeJournalFolderFollowsTheCurrentDirectory) {
+  killedBefore("journal unlink");
+  TempDirectory elsewhere;
+  platform::makeFolder(elsewhere.prefix() + "JOURNAL/");
+  WorkerProcesses workers;
+  const pid_t worker = workers.start([&] {
+    if (::chdir(elsewhere.prefix().c_str()) != 0 || holdsHotJournal("JOURNAL/")) return 1;
+    if (::chdir(dir.prefix().c_str()) != 0) return 1;
+    return holdsHotJournal("JOURNAL/") ? 0 : 2;
+  });
+  EXPECT_EQ(workers.wait(worker), 0);
+}
+
+// What a process keeps for its updates (its name for journals, the folder's descriptor) is
+// made again in a forked worker: the worker's journal bears its own process, so its death is
+// told by its own lock, and the parent's listing is not moved by the worker's.
+TEST_F(Rollback, AForkedWorkerNamesItsJournalByItsOwnProcess) {
+  update();
+  const std::string parent = platform::processTag() + "-";
+  dir.write("DATA.FIL", original);
+  killedBefore("journal unlink");
+  ASSERT_EQ(journals().size(), 1u);
+  EXPECT_NE(journals().at(0).substr(0, parent.size()), parent);
+  EXPECT_TRUE(holdsHotJournal(folder()));
+  rollBackInterruptedUpdates(dir.prefix());
+  EXPECT_TRUE(journals().empty());
+}
+
 TEST_F(Rollback, AChangeThatFailsWritesNothingAndLeavesNoJournal) {
   RecordFile file;
   file.open(dir.file("DATA.FIL"), length, Sharing::denyNone);
