@@ -104,10 +104,14 @@ std::string utf8Of(std::string_view cp437) {
   return out;
 }
 
-// Printable ASCII is the same in both; only the other codes need the table.
 void utf8Into(std::string& out, std::string_view cp437) {
-  std::string_view text = trimmedView(cp437);
   out.clear();
+  appendUtf8Of(out, cp437);
+}
+
+// Printable ASCII is the same in both; only the other codes need the table.
+void appendUtf8Of(std::string& out, std::string_view cp437) {
+  std::string_view text = trimmedView(cp437);
   std::size_t plain = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     auto code = static_cast<std::uint8_t>(text[i]);
@@ -201,32 +205,54 @@ Cell cellOf(std::string_view bytes, FieldKind kind, bool& damaged) {
   return cell;
 }
 
-void setCell(Cell& cell, std::string_view bytes, FieldKind kind, bool& damaged) {
+FieldValue valueOf(std::string_view bytes, FieldKind kind, bool& damaged) {
   damaged = false;
-  std::string_view value = trimmedView(bytes);
-  if (value.empty()) return cell.setEmpty();
+  FieldValue value;
+  std::string_view text = trimmedView(bytes);
+  if (text.empty()) return value;
   switch (kind) {
-    case FieldKind::text: return cell.setTextOf(value);
+    case FieldKind::text: {
+      value.type = CellType::text;
+      value.cp437 = text;
+      return value;
+    }
     case FieldKind::date: {
-      if (isZeroDate(value)) return cell.setEmpty();
-      int year = 0, month = 0, day = 0;
-      if (readDate(value, year, month, day)) return cell.setDate(year, month, day);
+      if (isZeroDate(text)) return value;
+      if (readDate(text, value.year, value.month, value.day)) {
+        value.type = CellType::date;
+        return value;
+      }
       break;
     }
     default: {
       double number = 0;
-      if (readNumber(value, number)) {
+      if (readNumber(text, number)) {
         if (kind == FieldKind::money) number = std::round(number * 100) / 100;
         if (number == 0) number = 0;  // no "-0.00"
         // A count written with a fraction keeps it: rounding would change the data.
         bool whole = number == std::floor(number);
-        return cell.setNumber(number, whole || kind == FieldKind::money ? decimalsOf(kind) : -1);
+        value.type = CellType::number;
+        value.number = number;
+        value.decimals = whole || kind == FieldKind::money ? decimalsOf(kind) : -1;
+        return value;
       }
       break;
     }
   }
   damaged = true;
-  cell.setTextOf(value);
+  value.type = CellType::text;
+  value.cp437 = text;
+  return value;
+}
+
+void setCell(Cell& cell, std::string_view bytes, FieldKind kind, bool& damaged) {
+  FieldValue value = valueOf(bytes, kind, damaged);
+  switch (value.type) {
+    case CellType::empty: return cell.setEmpty();
+    case CellType::text: return cell.setTextOf(value.cp437);
+    case CellType::number: return cell.setNumber(value.number, value.decimals);
+    case CellType::date: return cell.setDate(value.year, value.month, value.day);
+  }
 }
 
 }  // namespace qdn::exporting

@@ -1,0 +1,117 @@
+// CSV fields, written into a line the sheet reuses: no text of its own per field.
+#include "tools/export/csv_text.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace qdn::exporting {
+
+namespace {
+
+bool needsQuotes(std::string_view text) {
+  return text.find_first_of(",\"\r\n") != std::string_view::npos;
+}
+
+void appendDigits(std::string& out, long long value, int digits) {
+  char buffer[24];
+  for (int i = digits - 1; i >= 0; --i, value /= 10)
+    buffer[i] = static_cast<char>('0' + value % 10);
+  out.append(buffer, static_cast<std::size_t>(digits));
+}
+
+int digitsOf(long long value) {
+  int digits = 1;
+  for (; value >= 10; value /= 10) ++digits;
+  return digits;
+}
+
+// A whole number or cents, as to_chars writes it with 0 or 2 decimals, when the value is that
+// close to one (so that no rounding of a half is at stake) and small enough to be held exactly.
+// Money and counts always are; to_chars takes any other.
+bool appendScaled(std::string& out, double value, int decimals) {
+  if (decimals != 0 && decimals != 2) return false;
+  double scaled = std::fabs(value) * (decimals == 2 ? 100 : 1);
+  double whole = std::round(scaled);
+  if (!(scaled < 1e14) || std::fabs(scaled - whole) >= 0.25) return false;
+  auto units = static_cast<long long>(whole);
+  if (std::signbit(value)) out += '-';
+  if (decimals == 0) {
+    appendDigits(out, units, digitsOf(units));
+    return true;
+  }
+  appendDigits(out, units / 100, digitsOf(units / 100));
+  out += '.';
+  appendDigits(out, units % 100, 2);
+  return true;
+}
+
+// Money with two decimals, a count whole, any other number as short as it reads back.
+void appendNumber(std::string& out, double value, int decimals) {
+  if (appendScaled(out, value, decimals)) return;
+  char buffer[64];
+  std::to_chars_result written =
+      decimals >= 0
+          ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
+          : std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, written.ptr);
+}
+
+void appendDate(std::string& out, int year, int month, int day) {
+  appendDigits(out, year, 4);
+  out += '-';
+  appendDigits(out, month, 2);
+  out += '-';
+  appendDigits(out, day, 2);
+}
+
+// Code page 437 converted in place at the end of out, then quoted there in the rare case it
+// needs it.
+void appendText(std::string& out, std::string_view cp437) {
+  std::size_t start = out.size();
+  appendUtf8Of(out, cp437);
+  if (!needsQuotes(std::string_view(out).substr(start))) return;
+  std::string text = out.substr(start);
+  out.resize(start);
+  appendQuoted(out, text);
+}
+
+}  // namespace
+
+void appendQuoted(std::string& out, std::string_view utf8) {
+  if (!needsQuotes(utf8)) {
+    out += utf8;
+    return;
+  }
+  out += '"';
+  for (char c : utf8) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+void appendCell(std::string& out, const Cell& cell) {
+  switch (cell.type) {
+    case CellType::empty: return;
+    case CellType::text: return appendQuoted(out, cell.text);
+    case CellType::number: return appendNumber(out, cell.number, cell.decimals);
+    case CellType::date: return appendDate(out, cell.year, cell.month, cell.day);
+  }
+}
+
+void appendValue(std::string& out, const FieldValue& value) {
+  switch (value.type) {
+    case CellType::empty: return;
+    case CellType::text: return appendText(out, value.cp437);
+    case CellType::number: return appendNumber(out, value.number, value.decimals);
+    case CellType::date: return appendDate(out, value.year, value.month, value.day);
+  }
+}
+
+std::string csvField(const Cell& cell) {
+  std::string field;
+  appendCell(field, cell);
+  return field;
+}
+
+}  // namespace qdn::exporting
