@@ -9,20 +9,29 @@ namespace qdn::exporting {
 namespace {
 
 bool needsQuotes(std::string_view text) {
-  return text.find_first_of(",\"\r\n") != std::string_view::npos;
+  for (char c : text)
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  return false;
 }
 
-void appendDigits(std::string& out, long long value, int digits) {
+void putDigits(char* to, long long value, int digits) {
+  for (int i = digits - 1; i >= 0; --i, value /= 10) to[i] = static_cast<char>('0' + value % 10);
+}
+
+void appendWhole(std::string& out, long long value) {
   char buffer[24];
-  for (int i = digits - 1; i >= 0; --i, value /= 10)
-    buffer[i] = static_cast<char>('0' + value % 10);
-  out.append(buffer, static_cast<std::size_t>(digits));
+  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-int digitsOf(long long value) {
-  int digits = 1;
-  for (; value >= 10; value /= 10) ++digits;
-  return digits;
+// Cents or a whole count as written: the same digits to_chars gives for their double.
+void appendUnits(std::string& out, long long units, int decimals) {
+  if (units < 0) out += '-';
+  units = units < 0 ? -units : units;
+  if (decimals == 0) return appendWhole(out, units);
+  appendWhole(out, units / 100);
+  char cents[] = ".00";
+  putDigits(cents + 1, units % 100, 2);
+  out.append(cents, 3);
 }
 
 // A whole number or cents, as to_chars writes it with 0 or 2 decimals, when the value is that
@@ -33,15 +42,8 @@ bool appendScaled(std::string& out, double value, int decimals) {
   double scaled = std::fabs(value) * (decimals == 2 ? 100 : 1);
   double whole = std::round(scaled);
   if (!(scaled < 1e14) || std::fabs(scaled - whole) >= 0.25) return false;
-  auto units = static_cast<long long>(whole);
-  if (std::signbit(value)) out += '-';
-  if (decimals == 0) {
-    appendDigits(out, units, digitsOf(units));
-    return true;
-  }
-  appendDigits(out, units / 100, digitsOf(units / 100));
-  out += '.';
-  appendDigits(out, units % 100, 2);
+  if (std::signbit(value)) out += '-';  // "-0" as to_chars writes it
+  appendUnits(out, static_cast<long long>(whole), decimals);
   return true;
 }
 
@@ -57,11 +59,11 @@ void appendNumber(std::string& out, double value, int decimals) {
 }
 
 void appendDate(std::string& out, int year, int month, int day) {
-  appendDigits(out, year, 4);
-  out += '-';
-  appendDigits(out, month, 2);
-  out += '-';
-  appendDigits(out, day, 2);
+  char date[] = "YYYY-MM-DD";
+  putDigits(date, year, 4);
+  putDigits(date + 5, month, 2);
+  putDigits(date + 8, day, 2);
+  out.append(date, 10);
 }
 
 // Code page 437 converted in place at the end of out, then quoted there in the rare case it
@@ -103,7 +105,9 @@ void appendValue(std::string& out, const FieldValue& value) {
   switch (value.type) {
     case CellType::empty: return;
     case CellType::text: return appendText(out, value.cp437);
-    case CellType::number: return appendNumber(out, value.number, value.decimals);
+    case CellType::number:
+      if (value.inUnits) return appendUnits(out, value.units, value.decimals);
+      return appendNumber(out, value.number, value.decimals);
     case CellType::date: return appendDate(out, value.year, value.month, value.day);
   }
 }

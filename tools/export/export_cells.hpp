@@ -55,6 +55,9 @@ struct FieldValue {
   double number = 0;                 // number
   int decimals = -1;                 // number: as Cell::decimals
   int year = 0, month = 0, day = 0;  // date
+  // Money or a count written plainly: the number in cents or whole, exactly.
+  bool inUnits = false;
+  long long units = 0;
 };
 
 // A field's bytes read as its kind, as cellOf below describes; the value points into bytes.
