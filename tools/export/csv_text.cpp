@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace qdn::exporting {
 
@@ -50,7 +51,8 @@ bool appendScaled(std::string& out, double value, int decimals) {
 // Money with two decimals, a count whole, any other number as short as it reads back.
 void appendNumber(std::string& out, double value, int decimals) {
   if (appendScaled(out, value, decimals)) return;
-  char buffer[64];
+  // Room for the 309 digits of the largest double written whole ("1E300" in a count).
+  char buffer[std::numeric_limits<double>::max_exponent10 + 16];
   std::to_chars_result written =
       decimals >= 0
           ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
