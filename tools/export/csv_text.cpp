@@ -15,13 +15,21 @@ bool needsQuotes(std::string_view text) {
   return false;
 }
 
+// Printable ASCII that needs no quotes: the same bytes in UTF-8 and in the field.
+bool isPlainAscii(std::string_view cp437) {
+  for (char c : cp437)
+    if (c < ' ' || c > '~' || c == ',' || c == '"') return false;
+  return true;
+}
+
 void putDigits(char* to, long long value, int digits) {
   for (int i = digits - 1; i >= 0; --i, value /= 10) to[i] = static_cast<char>('0' + value % 10);
 }
 
 void appendWhole(std::string& out, long long value) {
   char buffer[24];
-  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  out.append(buffer, static_cast<std::size_t>(end - buffer));  // a count: no iterator range
 }
 
 // Cents or a whole count as written: the same digits to_chars gives for their double.
@@ -57,7 +65,7 @@ void appendNumber(std::string& out, double value, int decimals) {
       decimals >= 0
           ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
           : std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, written.ptr);
+  out.append(buffer, static_cast<std::size_t>(written.ptr - buffer));
 }
 
 void appendDate(std::string& out, int year, int month, int day) {
@@ -71,6 +79,10 @@ void appendDate(std::string& out, int year, int month, int day) {
 // Code page 437 converted in place at the end of out, then quoted there in the rare case it
 // needs it.
 void appendText(std::string& out, std::string_view cp437) {
+  if (isPlainAscii(cp437)) {  // most text: copied as it stands
+    out += cp437;
+    return;
+  }
   std::size_t start = out.size();
   appendUtf8Of(out, cp437);
   if (!needsQuotes(std::string_view(out).substr(start))) return;
