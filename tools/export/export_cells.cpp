@@ -24,7 +24,7 @@ bool isEightBlanks(const char* bytes) {
   return word == 0x2020202020202020;
 }
 
-std::string_view trimmedView(std::string_view text) {
+inline std::string_view trimmedView(std::string_view text) {
   std::size_t first = 0, last = text.size();
   while (last - first >= 8 && isEightBlanks(text.data() + last - 8)) last -= 8;
   while (last > first && isBlankByte(text[last - 1])) --last;
