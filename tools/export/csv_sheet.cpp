@@ -1,6 +1,6 @@
 // The CSV sheet: RFC 4180, a header row, CR LF after every row, UTF-8. Rows of record fields
 // are written straight from the records' bytes into one buffer, which goes to the file in
-// pieces of a megabyte: a customer export is millions of fields, and a cell, a string or a
+// pieces of 128 kB: a customer export is millions of fields, and a cell, a string or a
 // call into the C library per field is most of its time.
 #include <array>
 #include <cstdio>
@@ -14,7 +14,7 @@ namespace qdn::exporting {
 
 namespace {
 
-constexpr std::size_t piece = 256 << 10;
+constexpr std::size_t piece = 128 << 10;
 
 // The fields of the option lists' entries, made once for a run rather than once a row.
 class OptionFields {
@@ -45,6 +45,7 @@ class CsvSheet : public SheetWriter {
     file_ = std::fopen(path.c_str(), "wb");
     if (file_ == nullptr) fail();
     std::setvbuf(file_, nullptr, _IONBF, 0);  // out_ is the buffer
+    out_.reserve(piece + (4 << 10));          // a piece and the row that fills it
     if (excel) out_ = "\xEF\xBB\xBF";
   }
   ~CsvSheet() override {
