@@ -45,7 +45,7 @@ void appendUnits(std::string& out, long long units, int decimals) {
 
 // A whole number or cents, as to_chars writes it with 0 or 2 decimals, when the value is that
 // close to one (so that no rounding of a half is at stake) and small enough to be held exactly.
-// Money and counts always are; to_chars takes any other.
+// Money and counts of a store's sizes always are; to_chars takes any other.
 bool appendScaled(std::string& out, double value, int decimals) {
   if (decimals != 0 && decimals != 2) return false;
   double scaled = std::fabs(value) * (decimals == 2 ? 100 : 1);
