@@ -4,6 +4,7 @@
 // (the demo's, and one whose customers hold the tricky values in every field).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -166,7 +167,14 @@ void expectSameSheets(const DemoExport& demo, ExportKind kind) {
   EXPECT_GT(straightTally.rows, 0) << kindName(kind);
   EXPECT_EQ(straightTally.rows, cellsTally.rows);
   EXPECT_EQ(straightTally.damage.values, cellsTally.damage.values) << kindName(kind);
-  EXPECT_TRUE(bytes == contentsOf(cellsPath)) << kindName(kind) << " sheets differ";
+  std::string throughCells = contentsOf(cellsPath);
+  auto [at, _] =
+      std::mismatch(bytes.begin(), bytes.end(), throughCells.begin(), throughCells.end());
+  std::size_t line = bytes.rfind('\n', static_cast<std::size_t>(at - bytes.begin()));
+  line = line == std::string::npos ? 0 : line + 1;
+  EXPECT_TRUE(bytes == throughCells)
+      << kindName(kind) << " sheets part in the line\n  straight: " << bytes.substr(line, 300)
+      << "\n  cells:    " << throughCells.substr(line, 300);
 }
 
 TEST(ExportCsvRows, TheDemoStoreGivesTheBytesOfItsCells) {
