@@ -2,18 +2,22 @@
 // against `cat` of the eight customer files, all customers to XLSX, each a median of in-process
 // runs through the exporter's library; and the peak resident memory of
 // this bench's process that one export adds, on the full store and on the demo store (rows are
-// streamed, so the two should be close).
+// streamed, so the two should be close). Where the CSV's time goes: the same rows read and
+// dropped (the records alone), and written to CSV through cells, as the other sheets take them.
 // Usage: export_bench [DIR [RUNS]]   (DIR: a full store; else one is written and removed after)
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "bench_support.hpp"
 #include "tools/export/export_run.hpp"
+#include "tools/export/export_tables.hpp"
 
 namespace {
 
@@ -38,6 +42,36 @@ Sheet timeExport(const HandOverState& state, SheetFormat format, const fs::path&
       medianMilliseconds(runs, [&] { sheet.rows = runExport(state, request).tally.rows; });
   sheet.bytes = fs::file_size(out);
   return sheet;
+}
+
+// A sheet that drops every row: what reading the records costs.
+struct Dropped : SheetWriter {
+  void header(const std::vector<Column>&) override {}
+  void row(const Row&) override {}
+  void recordRow(const Row&, std::span<const RecordPart>, const HandOverState&,
+                 DamageCount&) override {}
+  void finish() override {}
+};
+
+// The CSV sheet fed cells only: record rows through the cells, as before the straight path.
+struct ThroughCells : SheetWriter {
+  explicit ThroughCells(const fs::path& out) : csv(csvWriter(out.string(), false)) {}
+  void header(const std::vector<Column>& columns) override { csv->header(columns); }
+  void row(const Row& cells) override { csv->row(cells); }
+  void finish() override { csv->finish(); }
+  std::unique_ptr<SheetWriter> csv;
+};
+
+template <class MakeSheet>
+double timeCustomers(const HandOverState& state, int runs, const MakeSheet& makeSheet) {
+  ExportRequest request;
+  request.kind = ExportKind::customers;
+  return medianMilliseconds(runs, [&] {
+    ExportTally tally;
+    auto sheet = makeSheet();
+    writeRecords(state, request, *sheet, tally);
+    sheet->finish();
+  });
 }
 
 // The peak resident memory one export adds, in kB.
@@ -65,9 +99,14 @@ int main(int argc, char** argv) {
     double cat = median(floor);
     Sheet csv = timeExport(state, SheetFormat::csv, scratch / "customers.csv", runs);
     Sheet xlsx = timeExport(state, SheetFormat::xlsx, scratch / "customers.xlsx", runs);
+    double reading = timeCustomers(state, runs, [] { return std::make_unique<Dropped>(); });
+    double cells = timeCustomers(
+        state, runs, [&] { return std::make_unique<ThroughCells>(scratch / "cells.csv"); });
     std::printf("%d runs, median: cat of the customer files %.1f ms\n", runs, cat);
     std::printf("CSV:  %lld customers in %.1f ms (%ju bytes), %.1f x cat\n", csv.rows,
                 csv.milliseconds, csv.bytes, csv.milliseconds / cat);
+    std::printf("  of which reading the records %.1f ms; CSV through cells %.1f ms\n", reading,
+                cells);
     std::printf("XLSX: %lld customers in %.1f ms (%ju bytes)\n", xlsx.rows, xlsx.milliseconds,
                 xlsx.bytes);
 

@@ -1,14 +1,15 @@
 // Feeds any bytes to the exporter's reading of a field, as every kind: a number must be finite
-// and a date one that exists; a value that does not read is kept as its text; and a text's CSV
-// field, unquoted again as a spreadsheet reads it, gives the text back.
+// and a date one that exists; a value that does not read is kept as its text; a text's CSV
+// field, unquoted again as a spreadsheet reads it, gives the text back; and the field written
+// straight from the bytes is the cell's field, byte for byte.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "tools/export/csv_text.hpp"
 #include "tools/export/export_cells.hpp"
-#include "tools/export/sheet_writer.hpp"
 
 namespace {
 
@@ -57,6 +58,10 @@ void checkCell(std::string_view bytes, FieldKind kind) {
     }
     case CellType::empty: require(!damaged); break;
   }
+  bool straightDamaged = false;
+  std::string straight;
+  appendValue(straight, valueOf(bytes, kind, straightDamaged));
+  require(straight == csvField(cell) && straightDamaged == damaged);
 }
 
 }  // namespace

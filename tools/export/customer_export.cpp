@@ -63,9 +63,9 @@ struct CustomerSheet : TableRun {
       row.clear();
       row.push_back(numberCell(number));
       row.push_back(numberCell(customer));
-      addCells(row, addressFields, address.bytes(), state, tally.damage);
-      addCells(row, accountFields, account.bytes(), state, tally.damage);
-      sheet.row(row);
+      const RecordPart parts[] = {{addressFields, address.bytes()},
+                                  {accountFields, account.bytes()}};
+      sheet.recordRow(row, parts, state, tally.damage);
       ++tally.rows;
     }
   }

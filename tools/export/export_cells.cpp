@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "frame/dates.hpp"
 #include "platform/cp437.hpp"
@@ -15,10 +17,18 @@ namespace {
 
 bool isBlankByte(char c) { return c == ' ' || c == '\0'; }
 
-std::string_view trimmedView(std::string_view text) {
+// Eight blanks at a time first: most of a record's bytes are the blanks after its values.
+bool isEightBlanks(const char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word == 0x2020202020202020;
+}
+
+inline std::string_view trimmedView(std::string_view text) {
   std::size_t first = 0, last = text.size();
-  while (first < last && isBlankByte(text[first])) ++first;
+  while (last - first >= 8 && isEightBlanks(text.data() + last - 8)) last -= 8;
   while (last > first && isBlankByte(text[last - 1])) --last;
+  while (first < last && isBlankByte(text[first])) ++first;
   return text.substr(first, last - first);
 }
 
@@ -69,7 +79,9 @@ bool isNumberSyntax(std::string_view text) {
 int twoDigits(std::string_view text) { return (text[0] - '0') * 10 + (text[1] - '0'); }
 
 bool isZeroDate(std::string_view text) {
-  return text.find_first_not_of("0-") == std::string_view::npos;
+  for (char c : text)
+    if (c != '0' && c != '-') return false;
+  return true;
 }
 
 }  // namespace
@@ -104,10 +116,14 @@ std::string utf8Of(std::string_view cp437) {
   return out;
 }
 
-// Printable ASCII is the same in both; only the other codes need the table.
 void utf8Into(std::string& out, std::string_view cp437) {
-  std::string_view text = trimmedView(cp437);
   out.clear();
+  appendUtf8Of(out, cp437);
+}
+
+// Printable ASCII is the same in both; only the other codes need the table.
+void appendUtf8Of(std::string& out, std::string_view cp437) {
+  std::string_view text = trimmedView(cp437);
   std::size_t plain = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     auto code = static_cast<std::uint8_t>(text[i]);
@@ -163,6 +179,31 @@ bool readPlainDecimal(std::string_view text, double& value) {
   return true;
 }
 
+// An optional minus, up to 12 digits and, with at most `places` of them after it, a point: the
+// number in units of 1/10^places, read without rounding. Twelve digits keep every step below
+// exact in a double.
+bool readUnits(std::string_view text, int places, long long& units) {
+  bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  long long digits = 0;
+  int count = 0, decimals = -1;
+  for (char c : text) {
+    if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else if (isDigit(c) && count < 12 && decimals < places) {
+      digits = digits * 10 + (c - '0');
+      ++count;
+      if (decimals >= 0) ++decimals;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0) return false;
+  for (int d = std::max(decimals, 0); d < places; ++d) digits *= 10;
+  units = negative ? -digits : digits;
+  return true;
+}
+
 bool readNumber(std::string_view text, double& value) {
   std::string_view number = trimmedView(text);
   if (readPlainDecimal(number, value)) return true;
@@ -201,32 +242,65 @@ Cell cellOf(std::string_view bytes, FieldKind kind, bool& damaged) {
   return cell;
 }
 
-void setCell(Cell& cell, std::string_view bytes, FieldKind kind, bool& damaged) {
+FieldValue valueOf(std::string_view bytes, FieldKind kind, bool& damaged) {
   damaged = false;
-  std::string_view value = trimmedView(bytes);
-  if (value.empty()) return cell.setEmpty();
+  FieldValue value;
+  std::string_view text = trimmedView(bytes);
+  if (text.empty()) return value;
   switch (kind) {
-    case FieldKind::text: return cell.setTextOf(value);
+    case FieldKind::text: {
+      value.type = CellType::text;
+      value.cp437 = text;
+      return value;
+    }
     case FieldKind::date: {
-      if (isZeroDate(value)) return cell.setEmpty();
-      int year = 0, month = 0, day = 0;
-      if (readDate(value, year, month, day)) return cell.setDate(year, month, day);
+      if (isZeroDate(text)) return value;
+      if (readDate(text, value.year, value.month, value.day)) {
+        value.type = CellType::date;
+        return value;
+      }
       break;
     }
     default: {
+      // Money and counts as the files mostly hold them: the same value as read below (the
+      // cents divided by 100 are the double that rounding to cents gives), without rounding.
+      int places = decimalsOf(kind);
+      if (places >= 0 && readUnits(text, places, value.units)) {
+        value.type = CellType::number;
+        value.inUnits = true;
+        value.number =
+            places == 2 ? static_cast<double>(value.units) / 100 : static_cast<double>(value.units);
+        value.decimals = places;
+        return value;
+      }
       double number = 0;
-      if (readNumber(value, number)) {
+      if (readNumber(text, number)) {
         if (kind == FieldKind::money) number = std::round(number * 100) / 100;
         if (number == 0) number = 0;  // no "-0.00"
         // A count written with a fraction keeps it: rounding would change the data.
         bool whole = number == std::floor(number);
-        return cell.setNumber(number, whole || kind == FieldKind::money ? decimalsOf(kind) : -1);
+        value.type = CellType::number;
+        value.number = number;
+        value.decimals = whole || kind == FieldKind::money ? decimalsOf(kind) : -1;
+        return value;
       }
       break;
     }
   }
   damaged = true;
-  cell.setTextOf(value);
+  value.type = CellType::text;
+  value.cp437 = text;
+  return value;
+}
+
+void setCell(Cell& cell, std::string_view bytes, FieldKind kind, bool& damaged) {
+  FieldValue value = valueOf(bytes, kind, damaged);
+  switch (value.type) {
+    case CellType::empty: return cell.setEmpty();
+    case CellType::text: return cell.setTextOf(value.cp437);
+    case CellType::number: return cell.setNumber(value.number, value.decimals);
+    case CellType::date: return cell.setDate(value.year, value.month, value.day);
+  }
 }
 
 }  // namespace qdn::exporting

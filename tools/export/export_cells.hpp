@@ -36,6 +36,8 @@ struct Cell {
 std::string utf8Of(std::string_view cp437);
 // The same into out, replacing what it held.
 void utf8Into(std::string& out, std::string_view cp437);
+// The same after what out holds.
+void appendUtf8Of(std::string& out, std::string_view cp437);
 
 // The number the whole text (blanks around it dropped) is written as: a sign, digits with one
 // optional decimal point, an optional exponent. Nothing else reads as a number here.
@@ -43,6 +45,23 @@ bool readNumber(std::string_view text, double& value);
 
 // "MM-DD-YYYY" of a day that exists, February 29 only in leap years.
 bool readDate(std::string_view text, int& year, int& month, int& day);
+
+// What a field's bytes hold, read once: a cell is made from it, and the CSV sheet writes it
+// straight into its line, so the two ways cannot read a field differently. A text is still
+// the trimmed code page 437 bytes of the record.
+struct FieldValue {
+  CellType type = CellType::empty;
+  std::string_view cp437;            // text
+  double number = 0;                 // number
+  int decimals = -1;                 // number: as Cell::decimals
+  int year = 0, month = 0, day = 0;  // date
+  // Money or a count written plainly: the number in cents or whole, exactly.
+  bool inUnits = false;
+  long long units = 0;
+};
+
+// A field's bytes read as its kind, as cellOf below describes; the value points into bytes.
+FieldValue valueOf(std::string_view bytes, FieldKind kind, bool& damaged);
 
 // A field's bytes as a cell of its kind. damaged is set when a number or date does not read;
 // the cell then holds the trimmed text. A blank field, and a date of zeros ("00-00-0000", an

@@ -32,8 +32,8 @@ struct ItemSheet {
   void add(int number, const std::string& bytes) {
     row.clear();
     row.push_back(numberCell(number));
-    addCells(row, fields, bytes, state, tally.damage);
-    sheet.row(row);
+    const RecordPart parts[] = {{fields, bytes}};
+    sheet.recordRow(row, parts, state, tally.damage);
     ++tally.rows;
   }
 };

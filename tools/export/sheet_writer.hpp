@@ -4,10 +4,13 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "frame/hand_over_state.hpp"
 #include "tools/export/export_fields.hpp"
 
 namespace qdn::exporting {
@@ -16,14 +19,29 @@ struct ExportError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The fields of one record a row shows, and the record's bytes they stand in.
+struct RecordPart {
+  std::span<const FieldSpec> fields;
+  std::string_view bytes;
+};
+
 class SheetWriter {
  public:
   virtual ~SheetWriter() = default;
   // Once, before the first row.
   virtual void header(const std::vector<Column>& columns) = 0;
   virtual void row(const Row& cells) = 0;
+  // A row of the cells the exporter adds (a store, a record number) and then the fields of
+  // records (two cells for an option field, as addCells makes them), the values that do not
+  // read counted into damage. This one makes the cells and writes them through row(); a
+  // writer may instead write the fields straight from the bytes, the same values.
+  virtual void recordRow(const Row& leading, std::span<const RecordPart> parts,
+                         const HandOverState& state, DamageCount& damage);
   // Finishes the file; what was written is complete only once this returns.
   virtual void finish() = 0;
+
+ private:
+  Row cells_;  // recordRow's, reused from row to row
 };
 
 // The file at path, which the caller has created empty. A byte-order mark starts it when
@@ -34,9 +52,5 @@ std::unique_ptr<SheetWriter> csvWriter(const std::string& path, bool excel);
 std::unique_ptr<SheetWriter> xlsxWriter(const std::string& path, const std::string& sheetName);
 // Whether xlsxWriter can write a workbook in this build.
 bool canWriteXlsx();
-
-// A CSV field: "12.50" for money, "2027-01-04" for a date, text quoted when it holds a comma,
-// a quotation mark or a line end (quotes doubled); "" for an empty cell.
-std::string csvField(const Cell& cell);
 
 }  // namespace qdn::exporting

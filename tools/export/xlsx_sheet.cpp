@@ -4,6 +4,7 @@
 // layout, money with two decimals, dates as date cells.
 #include <xlsxwriter.h>
 
+#include "tools/export/csv_text.hpp"
 #include "tools/export/sheet_writer.hpp"
 
 namespace qdn::exporting {
