@@ -153,54 +153,53 @@ void Cell::setTextOf(std::string_view cp437) {
   type = text.empty() ? CellType::empty : CellType::text;
 }
 
-// Digits with at most one point and no more than 15 of them: the digits as a whole number
-// divided by a power of ten, which IEEE division rounds exactly as reading the text would.
+// An optional minus, then digits with at most one point: at most maxDigits digits and at most
+// maxDecimals of them after the point. The digits as one whole number, the count after the point
+// (0 without one).
+struct PlainDigits {
+  bool negative = false;
+  long long digits = 0;
+  int decimals = 0;
+};
+bool readPlainDigits(std::string_view text, int maxDigits, int maxDecimals, PlainDigits& read) {
+  read = {};
+  read.negative = !text.empty() && text.front() == '-';
+  if (read.negative) text.remove_prefix(1);
+  int count = 0, decimals = -1;
+  for (char c : text) {
+    if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else if (isDigit(c) && count < maxDigits && decimals < maxDecimals) {
+      read.digits = read.digits * 10 + (c - '0');
+      ++count;
+      if (decimals >= 0) ++decimals;
+    } else {
+      return false;
+    }
+  }
+  read.decimals = std::max(decimals, 0);
+  return count > 0;
+}
+
+// No more than 15 digits: the digits as a whole number divided by a power of ten, which IEEE
+// division rounds exactly as reading the text would.
 bool readPlainDecimal(std::string_view text, double& value) {
   static constexpr double powers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  bool negative = !text.empty() && text.front() == '-';
-  if (negative) text.remove_prefix(1);
-  long long digits = 0;
-  int count = 0, decimals = -1;
-  for (char c : text) {
-    if (c == '.' && decimals < 0) {
-      decimals = 0;
-    } else if (isDigit(c) && count < 15) {
-      digits = digits * 10 + (c - '0');
-      ++count;
-      if (decimals >= 0) ++decimals;
-    } else {
-      return false;
-    }
-  }
-  if (count == 0) return false;
-  value = static_cast<double>(digits) / powers[std::max(decimals, 0)];
-  if (negative) value = -value;
+  PlainDigits read;
+  if (!readPlainDigits(text, 15, 15, read)) return false;
+  value = static_cast<double>(read.digits) / powers[read.decimals];
+  if (read.negative) value = -value;
   return true;
 }
 
-// An optional minus, up to 12 digits and, with at most `places` of them after it, a point: the
-// number in units of 1/10^places, read without rounding. Twelve digits keep every step below
-// exact in a double.
+// Up to 12 digits, at most `places` of them after the point: the number in units of
+// 1/10^places, read without rounding. Twelve digits keep every step below exact in a double.
 bool readUnits(std::string_view text, int places, long long& units) {
-  bool negative = !text.empty() && text.front() == '-';
-  if (negative) text.remove_prefix(1);
-  long long digits = 0;
-  int count = 0, decimals = -1;
-  for (char c : text) {
-    if (c == '.' && decimals < 0) {
-      decimals = 0;
-    } else if (isDigit(c) && count < 12 && decimals < places) {
-      digits = digits * 10 + (c - '0');
-      ++count;
-      if (decimals >= 0) ++decimals;
-    } else {
-      return false;
-    }
-  }
-  if (count == 0) return false;
-  for (int d = std::max(decimals, 0); d < places; ++d) digits *= 10;
-  units = negative ? -digits : digits;
+  PlainDigits read;
+  if (!readPlainDigits(text, 12, places, read)) return false;
+  for (int d = read.decimals; d < places; ++d) read.digits *= 10;
+  units = read.negative ? -read.digits : read.digits;
   return true;
 }
 
