@@ -10,7 +10,13 @@ namespace qdn {
 
 namespace {
 
-constexpr std::string_view magic = "QDN-JOURNAL 1\n";
+// Version 1 filled its file exactly; version 2 says its length, as its file is rewritten in
+// place and may hold the tail of a longer journal before it.
+constexpr std::string_view magicOne = "QDN-JOURNAL 1\n";
+constexpr std::string_view magicTwo = "QDN-JOURNAL 2 ";
+constexpr std::size_t lengthDigits = 10;
+constexpr std::size_t headTwo = magicTwo.size() + lengthDigits + 1;
+constexpr std::size_t trailer = 4 + 16 + 1;  // "end " + checksum + newline
 
 std::uint64_t fnv1a(std::string_view bytes) {
   std::uint64_t hash = 14695981039346656037ULL;
@@ -94,11 +100,14 @@ bool readRun(Reader& in, Journal& journal) {
   return true;
 }
 
-bool readBody(Reader& in, Journal& journal) {
-  if (!in.word(magic) || !in.word("station ")) return false;
+// The lines after the first: the station, the update's number (version 2), files, locks, runs.
+bool readBody(Reader& in, Journal& journal, bool numbered) {
+  if (!in.word("station ")) return false;
   std::string_view rest = in.peek(64);
   std::size_t end = rest.find('\n');
   if (end == std::string_view::npos || !in.bytes(end, journal.station) || !in.endOfLine())
+    return false;
+  if (numbered && (!in.word("update") || !in.number(journal.update) || !in.endOfLine()))
     return false;
   while (!in.atEnd()) {
     if (in.word("file")) {
@@ -117,8 +126,10 @@ bool readBody(Reader& in, Journal& journal) {
 }  // namespace
 
 std::string encodeJournal(const Journal& journal) {
-  std::string out(magic);
+  std::string out(magicTwo);
+  out.append(lengthDigits + 1, '\n');  // the length, once known
   out += "station " + journal.station + "\n";
+  out += "update " + std::to_string(journal.update) + "\n";
   for (const JournalFile& file : journal.files)
     out += "file " + std::to_string(file.recordLength) + " " + std::to_string(file.oldSize) +
            (file.grown ? " 1 " : " 0 ") + std::to_string(file.path.size()) + " " + file.path + "\n";
@@ -128,20 +139,38 @@ std::string encodeJournal(const Journal& journal) {
   for (const JournalRun& run : journal.runs)
     out += "run " + std::to_string(run.file) + " " + std::to_string(run.offset) + " " +
            std::to_string(run.oldBytes.size()) + "\n" + run.oldBytes + "\n";
+  char length[lengthDigits + 2];
+  std::snprintf(length, sizeof length, "%0*zu\n", static_cast<int>(lengthDigits),
+                out.size() + trailer);
+  out.replace(magicTwo.size(), lengthDigits + 1, length);
   out += "end " + hex(fnv1a(out)) + "\n";
   return out;
 }
 
 std::optional<Journal> decodeJournal(std::string_view bytes) {
-  constexpr std::size_t trailer = 4 + 16 + 1;  // "end " + checksum + newline
-  if (bytes.size() < trailer || bytes.back() != '\n') return std::nullopt;
+  bool numbered = false;
+  std::size_t head = magicOne.size();
+  if (bytes.substr(0, magicTwo.size()) == magicTwo && bytes.size() >= headTwo) {
+    std::size_t length = 0;
+    const char* digits = bytes.data() + magicTwo.size();
+    auto [end, error] = std::from_chars(digits, digits + lengthDigits, length);
+    if (error != std::errc() || end != digits + lengthDigits || bytes[headTwo - 1] != '\n' ||
+        length < headTwo + trailer || length > bytes.size())
+      return std::nullopt;
+    bytes = bytes.substr(0, length);  // what follows is left from an earlier journal
+    numbered = true;
+    head = headTwo;
+  } else if (bytes.substr(0, magicOne.size()) != magicOne) {
+    return std::nullopt;
+  }
+  if (bytes.size() < head + trailer || bytes.back() != '\n') return std::nullopt;
   const std::string_view body = bytes.substr(0, bytes.size() - trailer);
   if (bytes.substr(body.size(), 4) != "end " ||
       bytes.substr(body.size() + 4, 16) != hex(fnv1a(body)))
     return std::nullopt;
   Journal journal;
-  Reader in(body);
-  if (!readBody(in, journal)) return std::nullopt;
+  Reader in(body.substr(head));
+  if (!readBody(in, journal, numbered)) return std::nullopt;
   return journal;
 }
 

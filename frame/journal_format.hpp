@@ -1,14 +1,19 @@
 // What a rollback journal holds (frame/update_journal.hpp), and its bytes.
 // The format: text lines and the old bytes as they are.
-//   QDN-JOURNAL 1
+//   QDN-JOURNAL 2 LENGTH                                 (all bytes to the end line's newline,
+//                                                        ten digits; what follows is ignored)
 //   station HOST-PID
+//   update NUMBER                                        (the writer's count of its updates)
 //   file RECORDLENGTH OLDSIZE GROWN NAMELENGTH NAME     (per file; NAME beside the folder,
 //                                                        in the folder's parent)
 //   lock FILE FIRST LAST                                 (records, in the order they are taken)
 //   run FILE OFFSET LENGTH, a newline, LENGTH old bytes, a newline
 //   end CHECKSUM                                         (FNV-1a 64 of all before, hex)
 // A journal whose checksum does not match is torn: its writer died before it was written whole
-// and durable, so the data was never touched, and it is removed.
+// and durable, so the data was never touched, and it is removed. The update's number makes
+// every journal a writer writes differ from the ones before it in its first bytes, so that a
+// journal torn over an earlier one in the same file never reads as that earlier one. Version 1
+// (no length, no number, nothing after the end line) is still read.
 #pragma once
 
 #include <optional>
@@ -35,6 +40,7 @@ struct JournalRun {
 };
 struct Journal {
   std::string station;  // HOST-PID (platform::processTag), which also starts the name
+  long long update = 0;
   std::vector<JournalFile> files;
   std::vector<JournalLock> locks;
   std::vector<JournalRun> runs;

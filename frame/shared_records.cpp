@@ -36,9 +36,7 @@ RecordLock lockSoon(RecordFile& file, LockRange range) {
   return RecordLock::lock(file, range, LockMode::exclusive);
 }
 
-struct Run {
-  std::size_t start, length;
-};
+using Run = platform::ByteRun;
 
 std::vector<Run> changedRuns(const std::string& before, std::string_view after) {
   std::vector<Run> runs;
@@ -135,12 +133,11 @@ Journal journalOf(const std::vector<RecordSpan>& locks, const std::vector<Record
 
 void writeAndSync(const std::vector<RecordSpan>& pieces, const std::vector<Piece>& changed,
                   const std::vector<std::string>& after, UpdateFiles& files) {
-  for (std::size_t p = 0; p < pieces.size(); ++p)
-    for (const Run& run : changed[p].runs) {
-      journal_testing::step("write");
-      pieces[p].file.writeBytes(pieces[p].first, run.start,
-                                std::string_view(after[p]).substr(run.start, run.length));
-    }
+  for (std::size_t p = 0; p < pieces.size(); ++p) {
+    if (changed[p].runs.empty()) continue;
+    journal_testing::step("write");
+    pieces[p].file.writeByteRuns(pieces[p].first, after[p], changed[p].runs);
+  }
   for (RecordFile* file : files.all()) {
     journal_testing::step("sync");
     file->sync();
@@ -160,8 +157,7 @@ void updateSharedRecords(RecordFile& file, int first, int count, const RecordCha
   std::string after = before;
   change(after);
   checkLength(file, before, after);
-  for (const Run& run : changedRuns(before, after))
-    file.writeBytes(first, run.start, std::string_view(after).substr(run.start, run.length));
+  file.writeByteRuns(first, after, changedRuns(before, after));
 }
 
 void updateSharedRecordSet(const std::vector<RecordSpan>& locks,
@@ -169,10 +165,10 @@ void updateSharedRecordSet(const std::vector<RecordSpan>& locks,
   if (pieces.empty()) return;
   const std::string folder =
       journalFolderFor((locks.empty() ? pieces.front() : locks.front()).file.path());
-  // Made before the locks, and closed after them: only its bytes are written while they are
-  // held. An update that changes nothing drops it unwritten.
+  // Opened before the locks: only its bytes are written while they are held. An update that
+  // changes nothing leaves it as it was, clear.
   std::optional<UpdateJournal> journal;
-  if (!journal_testing::leftOut()) journal.emplace(UpdateJournal::create(folder));
+  if (!journal_testing::leftOut()) journal.emplace(UpdateJournal::open(folder));
   std::vector<RecordLock> held =
       lockedWithoutHotJournals(locks, folder, journal ? journal->name() : std::string());
 
@@ -198,19 +194,20 @@ void updateSharedRecordSet(const std::vector<RecordSpan>& locks,
     return;
   }
   journal->write(journalOf(locks, pieces, changed, files, folder));
+  const std::string journalPath = journal->path();
   try {
     writeAndSync(pieces, changed, after, files);
+    journal->commit();
   } catch (...) {
     // Put back what was written, as the next station would: its rollback takes the locks.
     journal->abandon();
     held.clear();
     try {
-      rollBackJournal(journal->path());
+      rollBackJournal(journalPath);
     } catch (...) {
     }
     throw;
   }
-  journal->remove();
 }
 
 }  // namespace qdn

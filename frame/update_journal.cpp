@@ -1,11 +1,14 @@
-// Writing, reading and rolling back journals. A rollback takes the journal's locks in the
+// Writing, watching, reading and rolling back journals. A rollback takes the journal's locks in the
 // order it lists them, the order its writer took them: every update of a file lists its locks
 // in one order, so a rollback never waits in a circle with a writer.
 #include "frame/update_journal.hpp"
 
 #include <atomic>
 #include <cerrno>
+#include <map>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/directory.hpp"
 #include "platform/durable_files.hpp"
@@ -49,6 +52,8 @@ LockedFile createMakingFolder(const std::string& path, const std::string& folder
     if (error.osError() != ENOENT) throw;
   }
   platform::makeFolder(folder);
+  // The folder's own name durable too, before a journal in it is trusted with old bytes.
+  platform::syncDirectory(folder.substr(0, folder.size() - std::string_view("JOURNAL/").size()));
   return LockedFile::create(path);
 }
 
@@ -122,50 +127,200 @@ std::string filePathFrom(const std::string& folder, const std::string& journalPa
   return folder.substr(0, folder.size() - std::string_view("JOURNAL/").size()) + journalPath;
 }
 
-UpdateJournal UpdateJournal::create(const std::string& folder) {
+// The journal a process keeps in a folder, made by the process it names (a forked child makes
+// its own: the parent's lock is not the child's life).
+struct UpdateJournal::Kept {
+  LockedFile file;
+  std::string folder;
+  std::string owner;        // platform::processTag() of the maker
+  bool named = false;       // the folder fsynced since the journal was made
+  long long updates = 0;
+};
+
+namespace {
+
+constexpr std::size_t clearedBytes = 16;  // more than the journal's first word
+
+struct KeptJournals {
+  std::map<std::string, std::unique_ptr<UpdateJournal::Kept>> byFolder;
+  ~KeptJournals() { release(); }
+  void release() noexcept;
+};
+
+KeptJournals& keptJournals() {
+  // The process's tag is made first, so that it is still there when the journals are removed at
+  // the process's end (statics go in the reverse order they were made).
+  platform::processTag();
+  static KeptJournals kept;
+  return kept;
+}
+
+void KeptJournals::release() noexcept {
+  for (auto& [folder, kept] : byFolder) {
+    try {
+      if (kept->owner == platform::processTag()) platform::removeFileIfPresent(kept->file.path());
+    } catch (...) {
+      // Left clear: the next looker removes it.
+    }
+  }
+  byFolder.clear();
+}
+
+std::unique_ptr<UpdateJournal::Kept> makeKept(const std::string& folder) {
   // A looker may find the file in the moment between its creation and its lock, take it for a
-  // gone writer's empty journal and remove it; the journal then goes to a new name.
+  // gone writer's empty journal and remove it; the journal then goes to a new name, as it does
+  // when a journal of a gone process with this id is still there.
   for (;;) {
     const std::string path = folder + platform::processTag() + "-" + nextSequence() + ".JNL";
-    LockedFile file = createMakingFolder(path, folder);
-    if (file.linked()) return UpdateJournal(std::move(file), folder);
+    try {
+      LockedFile file = createMakingFolder(path, folder);
+      if (file.linked())
+        return std::make_unique<UpdateJournal::Kept>(
+            UpdateJournal::Kept{std::move(file), folder, platform::processTag()});
+    } catch (const platform::PlatformError& error) {
+      if (error.osError() != EEXIST) throw;
+    }
   }
 }
+
+void forget(UpdateJournal::Kept* kept) noexcept {
+  auto& byFolder = keptJournals().byFolder;
+  for (auto at = byFolder.begin(); at != byFolder.end(); ++at)
+    if (at->second.get() == kept) {
+      byFolder.erase(at);
+      return;
+    }
+}
+
+}  // namespace
+
+UpdateJournal UpdateJournal::open(const std::string& folder) {
+  auto& byFolder = keptJournals().byFolder;
+  const std::string key = platform::absolutePath(folder);
+  auto found = byFolder.find(key);
+  // A parent's journal, or one whose name went (its folder removed, made anew): not this
+  // process's journal any more; the parent's file is left to the parent.
+  if (found != byFolder.end() &&
+      (found->second->owner != platform::processTag() || !found->second->file.linked())) {
+    byFolder.erase(found);
+    found = byFolder.end();
+  }
+  if (found == byFolder.end()) found = byFolder.emplace(key, makeKept(folder)).first;
+  return UpdateJournal(found->second.get());
+}
+
+UpdateJournal::UpdateJournal(UpdateJournal&& other) noexcept
+    : kept_(std::exchange(other.kept_, nullptr)), written_(std::exchange(other.written_, false)) {}
 
 UpdateJournal::~UpdateJournal() {
-  if (!file_.isOpen() || written_ || removed_) return;
-  try {
-    platform::removeFileIfPresent(file_.path());
-  } catch (...) {
-    // Left behind, it is an empty journal: the next looker removes it.
-  }
+  if (written_) abandon();
 }
 
+const std::string& UpdateJournal::path() const { return kept_->file.path(); }
+
+std::string UpdateJournal::name() const { return path().substr(kept_->folder.size()); }
+
 void UpdateJournal::write(const Journal& journal) {
-  const std::string bytes = encodeJournal(journal);
-  journal_testing::step("journal write");
-  file_.write(bytes);
-  journal_testing::step("journal sync");
-  file_.sync();
-  journal_testing::step("folder sync");
-  platform::syncKeptFolder(folder_);
-  // Until here the data is untouched and a failure removes the journal (the destructor).
+  Journal numbered = journal;
+  numbered.update = ++kept_->updates;
+  const std::string bytes = encodeJournal(numbered);
+  try {
+    journal_testing::step("journal write");
+    kept_->file.writeAt(0, bytes);
+    journal_testing::step("journal sync");
+    kept_->file.syncData();
+    if (!kept_->named) {
+      journal_testing::step("folder sync");
+      platform::syncKeptFolder(kept_->folder);
+      kept_->named = true;
+    }
+  } catch (...) {
+    // The data is untouched: the journal goes, whatever of it was written.
+    try {
+      platform::removeFileIfPresent(kept_->file.path());
+    } catch (...) {
+    }
+    forget(std::exchange(kept_, nullptr));
+    throw;
+  }
   written_ = true;
 }
 
-void UpdateJournal::remove() {
-  journal_testing::step("journal unlink");
-  platform::removeFileIfPresent(file_.path());
-  removed_ = true;
+void UpdateJournal::commit() {
+  static const std::string cleared(clearedBytes, '\0');
+  journal_testing::step("journal clear");
+  kept_->file.writeAt(0, cleared);
+  journal_testing::step("journal clear sync");
+  kept_->file.syncData();
+  written_ = false;
 }
 
-bool holdsHotJournal(const std::string& folder, const std::string& own) {
-  for (const std::string& name : platform::namesInKeptFolder(folder)) {
-    if (!endsWith(name, journalSuffix) || name == own) continue;
-    LockedFile looked = LockedFile::openIfUnlocked(folder + name);
-    if (looked.isOpen() && looked.linked()) return true;
+void UpdateJournal::abandon() noexcept {
+  written_ = false;
+  if (kept_ == nullptr) return;
+  kept_->file.close();
+  forget(std::exchange(kept_, nullptr));
+}
+
+void releaseUpdateJournals() { keptJournals().release(); }
+
+JournalState journalStateOf(const std::string& path) {
+  if (!endsWith(path, journalSuffix)) return JournalState::none;
+  LockedFile looked = LockedFile::openToWatch(path);
+  if (!looked.isOpen()) return JournalState::none;
+  if (looked.heldByWriter()) return JournalState::live;
+  return decodeJournal(looked.readAll(journalCap + 1)) ? JournalState::hot : JournalState::leftover;
+}
+
+namespace {
+
+// The other stations' journals of a folder, each kept open to ask for its writer's lock: a
+// listing and a question a journal, where opening each would cost an open, a look and a close.
+// A name met with another inode is a journal made anew and opened again.
+struct Watched {
+  unsigned long long inode = 0;
+  LockedFile file;
+};
+struct FolderWatch {
+  std::string owner;
+  std::map<std::string, Watched> journals;
+};
+
+FolderWatch& watchOf(const std::string& folder) {
+  static std::map<std::string, FolderWatch> watches;
+  const std::string key = platform::absolutePath(folder);
+  auto found = watches.find(key);
+  if (found == watches.end()) {
+    if (watches.size() >= 8) watches.clear();  // a process that goes through many stores
+    found = watches.emplace(key, FolderWatch{}).first;
   }
-  return false;
+  if (found->second.owner != platform::processTag())
+    found->second = FolderWatch{platform::processTag(), {}};
+  return found->second;
+}
+
+}  // namespace
+
+bool holdsHotJournal(const std::string& folder, const std::string& own) {
+  FolderWatch& watch = watchOf(folder);
+  std::map<std::string, Watched> seen;
+  bool gone = false;
+  for (platform::FolderEntry& entry : platform::entriesInKeptFolder(folder)) {
+    if (!endsWith(entry.name, journalSuffix) || entry.name == own) continue;
+    Watched watched;
+    auto known = watch.journals.find(entry.name);
+    if (known != watch.journals.end() && known->second.inode == entry.inode) {
+      watched = std::move(known->second);
+    } else {
+      watched.file = LockedFile::openToWatch(folder + entry.name);
+      if (!watched.file.isOpen()) continue;  // gone meanwhile, or not a file
+      watched.inode = watched.file.inode();
+    }
+    if (!watched.file.heldByWriter()) gone = true;
+    seen.emplace(std::move(entry.name), std::move(watched));
+  }
+  watch.journals = std::move(seen);  // the ones no longer listed are closed
+  return gone;
 }
 
 void rollBackHotJournals(const std::string& folder) {

@@ -2,11 +2,13 @@
 // renamed into place: one whose process is gone is left from a save that never ended (the file
 // itself is whole, old or new). The sort work file is claimed by a run with a lock; one that no
 // run claims and that has not changed for a day is stale, and one of another user is replaced
-// by the next run rather than shared. A crash journal waits for the next writer to roll it back.
+// by the next run rather than shared. A crash journal waits for the next writer to roll it back;
+// the journals of running stations, and the clear ones of stations that ended, are no fault.
 #include <charconv>
 #include <optional>
 #include <string>
 
+#include "frame/update_journal.hpp"
 #include "look/checks.hpp"
 #include "platform/directory.hpp"
 #include "platform/file_facts.hpp"
@@ -92,10 +94,27 @@ void checkSortFile(CheckLines& lines, const Store& store) {
 void checkJournal(CheckLines& lines, const Store& store) {
   const std::string directory = store.dataDirectory + "JOURNAL/";
   if (!platform::fileFacts(directory).directory) return;
-  for (const std::string& name : platform::listFiles(directory, "*"))
-    lines.push_back({Mark::note, "JOURNAL/" + name, "",
-                     "an interrupted update waits to be rolled back by the next program that "
-                     "writes its files"});
+  for (const std::string& name : platform::listFiles(directory, "*")) {
+    const std::string file = "JOURNAL/" + name;
+    switch (journalStateOf(directory + name)) {
+      case JournalState::live:
+        lines.push_back({Mark::ok, file, "", "the journal of a station that is running"});
+        break;
+      case JournalState::hot:
+        lines.push_back({Mark::note, file, "",
+                         "an interrupted update waits to be rolled back by the next program "
+                         "that writes its files"});
+        break;
+      case JournalState::leftover:
+        lines.push_back({Mark::ok, file, "",
+                         "left clear by a station that ended; the next program that writes "
+                         "removes it"});
+        break;
+      case JournalState::none:
+        lines.push_back({Mark::note, file, "", "not a journal: no program reads it"});
+        break;
+    }
+  }
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ int keptDescriptor(const std::string& where, bool reopen) {
 
 // The entries from the start; false when the folder was removed since it was opened (Linux
 // refuses to read a removed directory with ENOENT, where readdir(3) would say "no more").
-bool readEntries(int fd, const std::string& where, std::vector<std::string>& names) {
+bool readEntries(int fd, const std::string& where, std::vector<FolderEntry>& names) {
   names.clear();
   if (::lseek(fd, 0, SEEK_SET) != 0) fail(where);
   alignas(dirent64) char buffer[16384];
@@ -118,7 +118,8 @@ bool readEntries(int fd, const std::string& where, std::vector<std::string>& nam
       dirent64 entry;
       std::memcpy(&entry, buffer + at, offsetof(dirent64, d_name));
       const char* name = buffer + at + offsetof(dirent64, d_name);
-      if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) names.emplace_back(name);
+      if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0)
+        names.push_back({name, entry.d_ino});
       at += entry.d_reclen;
     }
   }
@@ -126,16 +127,22 @@ bool readEntries(int fd, const std::string& where, std::vector<std::string>& nam
 
 }  // namespace
 
-std::vector<std::string> namesInKeptFolder(const std::string& folder) {
+std::vector<FolderEntry> entriesInKeptFolder(const std::string& folder) {
   const std::string where = folderName(folder);
   std::lock_guard<std::mutex> hold(keptLock);
-  std::vector<std::string> names;
+  std::vector<FolderEntry> names;
   for (bool reopen : {false, true}) {
     const int fd = keptDescriptor(where, reopen);
     if (fd < 0) return {};
     if (readEntries(fd, where, names)) return names;
   }
   return {};  // removed again at once: as missing
+}
+
+std::vector<std::string> namesInKeptFolder(const std::string& folder) {
+  std::vector<std::string> names;
+  for (FolderEntry& entry : entriesInKeptFolder(folder)) names.push_back(std::move(entry.name));
+  return names;
 }
 
 void syncKeptFolder(const std::string& folder) {

@@ -27,6 +27,12 @@ std::vector<std::string> namesInFolder(const std::string& folder);
 // and an fsync one call. A kept folder that was removed is opened again by its name; one
 // renamed away while kept is not noticed.
 std::vector<std::string> namesInKeptFolder(const std::string& folder);
+// The same with each name's inode number, which tells a file made anew under an old name.
+struct FolderEntry {
+  std::string name;
+  unsigned long long inode = 0;
+};
+std::vector<FolderEntry> entriesInKeptFolder(const std::string& folder);
 void syncKeptFolder(const std::string& folder);
 // path as it stands, when it starts with "/"; else from the current directory.
 std::string absolutePath(const std::string& path);

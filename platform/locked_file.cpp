@@ -1,5 +1,6 @@
 // The lock is F_OFD_SETLKW for the writer (a looker holds its shared lock for a moment only)
-// and F_OFD_SETLK for a looker, which must never wait on a live writer.
+// and F_OFD_SETLK for a looker, which must never wait on a live writer; a watcher only asks
+// (F_OFD_GETLK), which costs no open.
 #include "platform/locked_file.hpp"
 
 #include <fcntl.h>
@@ -70,6 +71,52 @@ LockedFile LockedFile::openIfUnlocked(const std::string& path) {
   if (error == EAGAIN || error == EACCES) return {};
   if (error != 0) throw PlatformError(Failure::notReady, path, {}, error);
   return file;
+}
+
+LockedFile LockedFile::openToWatch(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ELOOP) return {};
+    fail(path, errno);
+  }
+  LockedFile file(fd, path);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) fail(path, errno);
+  if (!S_ISREG(status.st_mode)) return {};
+  return file;
+}
+
+void LockedFile::writeAt(long long offset, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      fail(path_, errno);
+    }
+    if (written == 0) fail(path_, ENOSPC);
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    offset += written;
+  }
+}
+
+void LockedFile::syncData() {
+  while (::fdatasync(fd_) != 0)
+    if (errno != EINTR) fail(path_, errno);
+}
+
+bool LockedFile::heldByWriter() const {
+  struct flock request {};
+  request.l_type = F_RDLCK;
+  request.l_whence = SEEK_SET;
+  while (::fcntl(fd_, F_OFD_GETLK, &request) != 0)
+    if (errno != EINTR) fail(path_, errno);
+  return request.l_type != F_UNLCK;
+}
+
+unsigned long long LockedFile::inode() const {
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0) fail(path_, errno);
+  return status.st_ino;
 }
 
 void LockedFile::write(std::string_view bytes) {

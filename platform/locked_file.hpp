@@ -25,17 +25,27 @@ class LockedFile {
   // file is missing, is no regular file (a symlink, a FIFO, a folder) or another open file
   // holds a write lock on it (a live writer). Throws PlatformError for any other failure.
   static LockedFile openIfUnlocked(const std::string& path);
+  // An existing regular file opened for reading, without a lock, to ask heldByWriter later as
+  // often as needed. Not open when missing or no regular file. Throws PlatformError otherwise.
+  static LockedFile openToWatch(const std::string& path);
 
   bool isOpen() const { return fd_ >= 0; }
   const std::string& path() const { return path_; }
 
-  // Appends every byte; fsync. Throw PlatformError.
+  // Appends every byte; every byte at offset; fsync; fdatasync (the bytes and the length, not
+  // the file's times). Throw PlatformError.
   void write(std::string_view bytes);
+  void writeAt(long long offset, std::string_view bytes);
   void sync();
+  void syncData();
   // The whole file from its start, at most cap bytes (more is cut). Throws PlatformError.
   std::string readAll(std::size_t cap) const;
   // The file still has a name: false once its writer (or anyone) has removed it.
   bool linked() const;
+  // Another open file holds its write lock: its writer is alive.
+  bool heldByWriter() const;
+  // The file's inode number, as a listing of its folder gives it.
+  unsigned long long inode() const;
   // Closing drops the lock.
   void close() noexcept;
 

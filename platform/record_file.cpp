@@ -146,19 +146,34 @@ void RecordFile::writeRecords(int first, std::string_view bytes) {
 }
 
 void RecordFile::writeBytes(int first, std::size_t offset, std::string_view bytes) {
-  off_t at = offsetOf(first, recordLength_, path_) + static_cast<off_t>(offset);
   window_.clear();
   windowFirst_ = 0;
   if (bytes.empty()) return;
-  off_t stop = at + static_cast<off_t>(bytes.size());
   off_t end = fileLength();
+  writeRun(offsetOf(first, recordLength_, path_) + static_cast<off_t>(offset), bytes, end);
+}
+
+void RecordFile::writeByteRuns(int first, std::string_view bytes, std::span<const ByteRun> runs) {
+  window_.clear();
+  windowFirst_ = 0;
+  if (runs.empty()) return;
+  const off_t base = offsetOf(first, recordLength_, path_);
+  off_t end = fileLength();
+  for (const ByteRun& run : runs)
+    if (run.length > 0)
+      writeRun(base + static_cast<off_t>(run.start), bytes.substr(run.start, run.length), end);
+}
+
+void RecordFile::writeRun(off_t at, std::string_view bytes, off_t& end) {
+  const off_t stop = at + static_cast<off_t>(bytes.size());
   if (stop <= end) return writeAt(at, bytes);
   // Growing the file: blanks before the bytes and after them to the end of their record.
-  off_t recordEnd = (stop + recordLength_ - 1) / recordLength_ * recordLength_;
-  off_t from = std::min(at, end);
+  const off_t recordEnd = (stop + recordLength_ - 1) / recordLength_ * recordLength_;
+  const off_t from = std::min(at, end);
   std::string grown(static_cast<std::size_t>(recordEnd - from), ' ');
   grown.replace(static_cast<std::size_t>(at - from), bytes.size(), bytes);
   writeAt(from, grown);
+  end = recordEnd;
 }
 
 void RecordFile::write(int n, std::string_view data) {
@@ -204,7 +219,7 @@ int RecordFile::recordCount() const {
 }
 
 void RecordFile::sync() {
-  while (::fsync(fd_) != 0) {
+  while (::fdatasync(fd_) != 0) {
     if (errno == EINTR) continue;
     const int error = errno;
     throw PlatformError(failureFromErrno(error), path_, {}, error);

@@ -7,12 +7,18 @@
 
 #include <sys/types.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace qdn::platform {
 
 enum class Sharing { singleUser, denyNone };
+
+// Bytes start .. start + length - 1 of a span of records.
+struct ByteRun {
+  std::size_t start = 0, length = 0;
+};
 
 class RecordFile {
  public:
@@ -47,6 +53,9 @@ class RecordFile {
   // the old end and the bytes, and the rest of the record they end in, is written as blanks,
   // so the file still ends on a whole record.
   void writeBytes(int first, std::size_t offset, std::string_view bytes);
+  // The same for several runs of bytes (of the records from first), each run one write, with
+  // one look at the file's length for them all.
+  void writeByteRuns(int first, std::string_view bytes, std::span<const ByteRun> runs);
 
   // For a scan in record order: each read past the window fetches this many records at once,
   // and later reads inside the window come from memory. Writes through this file drop the
@@ -54,7 +63,8 @@ class RecordFile {
   // updates, such as a counter, must be read afresh each time.
   void setReadAhead(int records);
 
-  // fsync: what was written is on the disk before this returns. Throws PlatformError.
+  // fdatasync: what was written, and the length, is on the disk before this returns (the
+  // times of the file are left to the system). Throws PlatformError.
   void sync();
 
   // Whole records in the file (a short last record is not counted).
@@ -68,6 +78,9 @@ class RecordFile {
   friend class RecordLock;  // locks act on the descriptor
 
   void writeAt(off_t offset, std::string_view bytes);
+  // One run at byte at of the file, growing it as writeBytes says; end is the file's length,
+  // kept up to date.
+  void writeRun(off_t at, std::string_view bytes, off_t& end);
   std::string readAt(off_t offset, std::size_t length) const;
   // Fills bytes from offset; what lies past the end of the file is blanks.
   void readInto(off_t offset, std::string& bytes) const;

@@ -107,13 +107,18 @@ class Rollback : public ::testing::Test {
     ASSERT_EQ(workers.wait(worker), 128 + SIGKILL);
   }
   std::vector<std::string> journals() const { return platform::namesInFolder(folder()); }
+  // The journals of other processes: this one's own is kept between its updates.
+  std::vector<std::string> othersJournals() const {
+    releaseUpdateJournals();
+    return journals();
+  }
   std::string folder() const { return dir.prefix() + "JOURNAL/"; }
 
   TempDirectory dir;
 };
 
 TEST_F(Rollback, AHotJournalPutsTheOldBytesBackAndCutsTheGrownFile) {
-  killedBefore("journal unlink");
+  killedBefore("journal clear");
   ASSERT_EQ(dir.read("DATA.FIL"),
             "AA111111"
             "22222222"
@@ -129,7 +134,13 @@ TEST_F(Rollback, AHotJournalPutsTheOldBytesBackAndCutsTheGrownFile) {
             "22222222"
             "333333BB"
             "BB      ");
-  EXPECT_TRUE(journals().empty()) << "a finished update leaves no journal";
+  // A finished update leaves its journal clear and held; the process's end removes it.
+  ASSERT_EQ(journals().size(), 1u);
+  const std::string own = folder() + journals().at(0);
+  EXPECT_EQ(journalStateOf(own), JournalState::live);
+  EXPECT_FALSE(decodeJournal(dir.read("JOURNAL/" + journals().at(0))));
+  EXPECT_FALSE(holdsHotJournal(folder()));
+  EXPECT_TRUE(othersJournals().empty());
 }
 
 TEST_F(Rollback, TheNextUpdateRollsBackBeforeItReads) {
@@ -150,7 +161,7 @@ TEST_F(Rollback, TheNextUpdateRollsBackBeforeItReads) {
 }
 
 TEST_F(Rollback, ALiveWritersJournalIsLeftAlone) {
-  killedBefore("journal unlink");
+  killedBefore("journal clear");
   const std::string name = journals().at(0);
   const std::string journal = dir.read("JOURNAL/" + name);
   const std::string written = dir.read("DATA.FIL");
@@ -169,7 +180,7 @@ TEST_F(Rollback, ALiveWritersJournalIsLeftAlone) {
 }
 
 TEST_F(Rollback, ATornJournalIsRemovedAndTheDataLeft) {
-  killedBefore("journal unlink");
+  killedBefore("journal clear");
   const std::string name = journals().at(0);
   const std::string journal = dir.read("JOURNAL/" + name);
   const std::string written = dir.read("DATA.FIL");
@@ -188,7 +199,7 @@ TEST_F(Rollback, AJournalCutShortIsRemovedAndALiveWritersEmptyOneKept) {
   dir.write("JOURNAL/GONE-1-1.JNL", "QDN-JOURNAL 1\nstat");
   platform::LockedFile live = platform::LockedFile::create(folder() + "LIVE-1-1.JNL");
   update();
-  EXPECT_EQ(journals(), std::vector<std::string>{"LIVE-1-1.JNL"});
+  EXPECT_EQ(othersJournals(), std::vector<std::string>{"LIVE-1-1.JNL"});
   EXPECT_EQ(dir.read("DATA.FIL"),
             "AA111111"
             "22222222"
@@ -207,7 +218,7 @@ TEST_F(Rollback, ASymlinkOrAFolderNamedLikeAJournalIsPassedOver) {
             "22222222"
             "333333BB"
             "BB      ");
-  std::vector<std::string> left = journals();
+  std::vector<std::string> left = othersJournals();
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"DIR-1-1.JNL", "LINK-1-1.JNL"}));
 }
@@ -216,7 +227,7 @@ TEST_F(Rollback, ASymlinkOrAFolderNamedLikeAJournalIsPassedOver) {
 // rolled back by another station and the record updated anew. Once it has the lock it must see
 // that the journal is gone, or it would put back bytes over a finished update.
 TEST_F(Rollback, AJournalRemovedWhileTheRollbackWaitedIsNotRolledBackAgain) {
-  killedBefore("journal unlink");
+  killedBefore("journal clear");
   const std::string path = folder() + journals().at(0);
   RecordFile holder;
   holder.open(dir.file("DATA.FIL"), length, Sharing::denyNone);
@@ -250,7 +261,7 @@ TEST_F(Rollback, ARollbackKilledAnywhereIsFinishedByTheNext) {
   for (int n = 1;; ++n) {
     SCOPED_TRACE("killed at rollback step " + std::to_string(n));
     dir.write("DATA.FIL", original);
-    killedBefore("journal unlink");
+    killedBefore("journal clear");
     const bool killed = testing::killedAtStep(n, [&] { rollBackInterruptedUpdates(dir.prefix()); });
     rollBackInterruptedUpdates(dir.prefix());
     EXPECT_EQ(dir.read("DATA.FIL"), original);
@@ -267,7 +278,9 @@ TEST_F(Rollback, AJournalNeverWrittenIsRemovedByItsWriterOrTheNextLooker) {
   updateSharedRecordSet({{file, 1, 1}}, {{file, 1, 1}, {file, 2, 1}},
                         [](std::vector<std::string>& pieces) { pieces[1] = "22222222"; });
   EXPECT_EQ(dir.read("DATA.FIL"), original);
-  EXPECT_TRUE(journals().empty()) << "an update that changes nothing";
+  ASSERT_EQ(journals().size(), 1u);
+  EXPECT_EQ(dir.read("JOURNAL/" + journals().at(0)), "") << "an update that changes nothing";
+  EXPECT_TRUE(othersJournals().empty());
 
   killedBefore("journal write");
   ASSERT_EQ(journals().size(), 1u);
@@ -284,11 +297,11 @@ TEST_F(Rollback, AJournalNeverWrittenIsRemovedByItsWriterOrTheNextLooker) {
 // copy) is looked at as it is now, not as the descriptor kept from before saw it.
 TEST_F(Rollback, AJournalFolderMadeAnewIsStillLookedAt) {
   update();
-  ASSERT_TRUE(journals().empty());
   ASSERT_FALSE(holdsHotJournal(folder()));
+  ASSERT_TRUE(othersJournals().empty());
   ASSERT_EQ(::rmdir(folder().c_str()), 0);
   dir.write("DATA.FIL", original);
-  killedBefore("journal unlink");  // the worker makes the folder again
+  killedBefore("journal clear");  // the worker makes the folder again
   ASSERT_EQ(journals().size(), 1u);
   EXPECT_TRUE(holdsHotJournal(folder()));
   update();  // rolls the worker's update back first, then makes its own
@@ -297,13 +310,13 @@ TEST_F(Rollback, AJournalFolderMadeAnewIsStillLookedAt) {
             "22222222"
             "333333BB"
             "BB      ");
-  EXPECT_TRUE(journals().empty());
+  EXPECT_TRUE(othersJournals().empty());
 }
 
 // A folder named relative to the current directory is the one it names now: a worker that
 // changed its directory looks at the journals there.
 TEST_F(Rollback, ARelativeJournalFolderFollowsTheCurrentDirectory) {
-  killedBefore("journal unlink");
+  killedBefore("journal clear");
   TempDirectory elsewhere;
   platform::makeFolder(elsewhere.prefix() + "JOURNAL/");
   WorkerProcesses workers;
@@ -321,8 +334,9 @@ TEST_F(Rollback, ARelativeJournalFolderFollowsTheCurrentDirectory) {
 TEST_F(Rollback, AForkedWorkerNamesItsJournalByItsOwnProcess) {
   update();
   const std::string parent = platform::processTag() + "-";
+  releaseUpdateJournals();
   dir.write("DATA.FIL", original);
-  killedBefore("journal unlink");
+  killedBefore("journal clear");
   ASSERT_EQ(journals().size(), 1u);
   EXPECT_NE(journals().at(0).substr(0, parent.size()), parent);
   EXPECT_TRUE(holdsHotJournal(folder()));
@@ -343,7 +357,8 @@ TEST_F(Rollback, AChangeThatFailsWritesNothingAndLeavesNoJournal) {
                                      [](std::vector<std::string>& pieces) { pieces[1] += "x"; }),
                std::length_error);
   EXPECT_EQ(dir.read("DATA.FIL"), original);
-  EXPECT_TRUE(journals().empty());
+  EXPECT_FALSE(holdsHotJournal(folder()));
+  EXPECT_TRUE(othersJournals().empty());
   EXPECT_TRUE(RecordLock::tryLock(file, LockRange::record(1), LockMode::exclusive));
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "frame/journal_format.hpp"
 #include "look/checks.hpp"
 #include "look_store.hpp"
 
@@ -119,12 +120,21 @@ const std::vector<Damage>& damages() {
          std::filesystem::last_write_time(s.data.file("SORT.HLD"), old);
        },
        {{Mark::note, "SORT.HLD", "stale: no run claims it and it has not changed for 3 days"}}},
-      {"a crash journal waiting",
+      {"a crash journal waiting, a station's clear one left, and a stray file",
        [](const LookStore& s) {
          std::filesystem::create_directory(s.data.file("JOURNAL"));
+         Journal journal;
+         journal.station = "GONE-1";
+         journal.files = {{"KEYS.FIL", 80, 800, false}};
+         journal.locks = {{0, 6, 6}};
+         journal.runs = {{0, 400, "120"}};
+         s.data.write("JOURNAL/GONE-1-1.JNL", encodeJournal(journal));
+         s.data.write("JOURNAL/GONE-2-1.JNL", std::string(16, '\0'));
          s.data.write("JOURNAL/KEYS.FIL.jnl", "old bytes");
        },
-       {{Mark::note, "JOURNAL/KEYS.FIL.jnl", "waits to be rolled back by the next program"}}},
+       {{Mark::note, "JOURNAL/GONE-1-1.JNL", "waits to be rolled back by the next program"},
+        {Mark::ok, "JOURNAL/GONE-2-1.JNL", "left clear by a station that ended"},
+        {Mark::note, "JOURNAL/KEYS.FIL.jnl", "not a journal"}}},
   };
   return table;
 }

@@ -3,7 +3,8 @@
 // next station's update, or a program's start, runs in the test, and the files must be as they
 // were before the update or as the whole update leaves them, and agree with themselves (a
 // recount against the counters). The states to compare with are made by the same code: the
-// store as built, and the store after the update run to its end.
+// store as built, and the store after the update run to its end, each then taken through the
+// same next update (which may change a file of its own accord, as a hint moved on).
 #pragma once
 
 #include <functional>
@@ -41,8 +42,10 @@ inline std::map<std::string, std::string> filesOf(const CrashCase& c, const Temp
 inline CrashWalk walkKillPoints(const CrashCase& c, bool withoutJournal = false) {
   TempDirectory before, after;
   c.build(before.prefix());
+  c.recover(before.prefix());
   c.build(after.prefix());
   c.update(after.prefix());
+  c.recover(after.prefix());
   const auto oldState = filesOf(c, before), newState = filesOf(c, after);
   CrashWalk walk;
   for (int n = 1; n < 100; ++n) {
@@ -57,6 +60,7 @@ inline CrashWalk walkKillPoints(const CrashCase& c, bool withoutJournal = false)
     std::string why;
     if (state != oldState && state != newState) why += " neither the old nor the new files;";
     for (const std::string& problem : c.problems(store.prefix())) why += " " + problem + ";";
+    releaseUpdateJournals();  // this process's own, clear between its updates
     for (const std::string& name : platform::namesInFolder(store.prefix() + "JOURNAL/"))
       why += " " + name + " left;";
     if (!why.empty()) walk.failures.push_back("killed at step " + std::to_string(n) + ":" + why);
