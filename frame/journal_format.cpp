@@ -14,8 +14,9 @@ namespace {
 // place and may hold the tail of a longer journal before it.
 constexpr std::string_view magicOne = "QDN-JOURNAL 1\n";
 constexpr std::string_view magicTwo = "QDN-JOURNAL 2 ";
-constexpr std::size_t lengthDigits = 10;
-constexpr std::size_t headTwo = magicTwo.size() + lengthDigits + 1;
+constexpr std::size_t lengthDigits = 10, updateDigits = 20;
+constexpr std::size_t headTwo = magicTwo.size() + lengthDigits + 1 + updateDigits + 1;
+static_assert(headTwo == journalHeadBytes);
 constexpr std::size_t trailer = 4 + 16 + 1;  // "end " + checksum + newline
 
 std::uint64_t fnv1a(std::string_view bytes) {
@@ -100,14 +101,12 @@ bool readRun(Reader& in, Journal& journal) {
   return true;
 }
 
-// The lines after the first: the station, the update's number (version 2), files, locks, runs.
-bool readBody(Reader& in, Journal& journal, bool numbered) {
+// The lines after the first: the station, files, locks, runs.
+bool readBody(Reader& in, Journal& journal) {
   if (!in.word("station ")) return false;
   std::string_view rest = in.peek(64);
   std::size_t end = rest.find('\n');
   if (end == std::string_view::npos || !in.bytes(end, journal.station) || !in.endOfLine())
-    return false;
-  if (numbered && (!in.word("update") || !in.number(journal.update) || !in.endOfLine()))
     return false;
   while (!in.atEnd()) {
     if (in.word("file")) {
@@ -126,10 +125,8 @@ bool readBody(Reader& in, Journal& journal, bool numbered) {
 }  // namespace
 
 std::string encodeJournal(const Journal& journal) {
-  std::string out(magicTwo);
-  out.append(lengthDigits + 1, '\n');  // the length, once known
+  std::string out(headTwo, '\n');  // the first line, once the length is known
   out += "station " + journal.station + "\n";
-  out += "update " + std::to_string(journal.update) + "\n";
   for (const JournalFile& file : journal.files)
     out += "file " + std::to_string(file.recordLength) + " " + std::to_string(file.oldSize) +
            (file.grown ? " 1 " : " 0 ") + std::to_string(file.path.size()) + " " + file.path + "\n";
@@ -139,26 +136,39 @@ std::string encodeJournal(const Journal& journal) {
   for (const JournalRun& run : journal.runs)
     out += "run " + std::to_string(run.file) + " " + std::to_string(run.offset) + " " +
            std::to_string(run.oldBytes.size()) + "\n" + run.oldBytes + "\n";
-  char length[lengthDigits + 2];
-  std::snprintf(length, sizeof length, "%0*zu\n", static_cast<int>(lengthDigits),
-                out.size() + trailer);
-  out.replace(magicTwo.size(), lengthDigits + 1, length);
+  char head[headTwo + 1];
+  std::snprintf(head, sizeof head, "%.*s%0*zu %0*lld\n", static_cast<int>(magicTwo.size()),
+                magicTwo.data(), static_cast<int>(lengthDigits), out.size() + trailer,
+                static_cast<int>(updateDigits), journal.update);
+  out.replace(0, headTwo, head, headTwo);
   out += "end " + hex(fnv1a(out)) + "\n";
   return out;
 }
 
+namespace {
+
+// A fixed-width number of the first line; false when it is not all digits.
+template <typename Int>
+bool fixedNumber(std::string_view digits, Int& value) {
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return error == std::errc() && end == digits.data() + digits.size() && value >= 0;
+}
+
+}  // namespace
+
 std::optional<Journal> decodeJournal(std::string_view bytes) {
-  bool numbered = false;
+  Journal journal;
   std::size_t head = magicOne.size();
   if (bytes.substr(0, magicTwo.size()) == magicTwo && bytes.size() >= headTwo) {
     std::size_t length = 0;
-    const char* digits = bytes.data() + magicTwo.size();
-    auto [end, error] = std::from_chars(digits, digits + lengthDigits, length);
-    if (error != std::errc() || end != digits + lengthDigits || bytes[headTwo - 1] != '\n' ||
-        length < headTwo + trailer || length > bytes.size())
+    const std::string_view line = bytes.substr(0, headTwo);
+    if (!fixedNumber(line.substr(magicTwo.size(), lengthDigits), length) ||
+        line[magicTwo.size() + lengthDigits] != ' ' ||
+        !fixedNumber(line.substr(magicTwo.size() + lengthDigits + 1, updateDigits),
+                     journal.update) ||
+        line.back() != '\n' || length < headTwo + trailer || length > bytes.size())
       return std::nullopt;
     bytes = bytes.substr(0, length);  // what follows is left from an earlier journal
-    numbered = true;
     head = headTwo;
   } else if (bytes.substr(0, magicOne.size()) != magicOne) {
     return std::nullopt;
@@ -168,9 +178,8 @@ std::optional<Journal> decodeJournal(std::string_view bytes) {
   if (bytes.substr(body.size(), 4) != "end " ||
       bytes.substr(body.size() + 4, 16) != hex(fnv1a(body)))
     return std::nullopt;
-  Journal journal;
   Reader in(body.substr(head));
-  if (!readBody(in, journal, numbered)) return std::nullopt;
+  if (!readBody(in, journal)) return std::nullopt;
   return journal;
 }
 

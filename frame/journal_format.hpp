@@ -1,19 +1,21 @@
 // What a rollback journal holds (frame/update_journal.hpp), and its bytes.
 // The format: text lines and the old bytes as they are.
-//   QDN-JOURNAL 2 LENGTH                                 (all bytes to the end line's newline,
-//                                                        ten digits; what follows is ignored)
+//   QDN-JOURNAL 2 LENGTH UPDATE                          (LENGTH: all bytes to the end line's
+//                                                        newline, ten digits, what follows is
+//                                                        ignored; UPDATE: the writer's count of
+//                                                        its updates, twenty digits)
 //   station HOST-PID
-//   update NUMBER                                        (the writer's count of its updates)
 //   file RECORDLENGTH OLDSIZE GROWN NAMELENGTH NAME     (per file; NAME beside the folder,
 //                                                        in the folder's parent)
 //   lock FILE FIRST LAST                                 (records, in the order they are taken)
 //   run FILE OFFSET LENGTH, a newline, LENGTH old bytes, a newline
 //   end CHECKSUM                                         (FNV-1a 64 of all before, hex)
 // A journal whose checksum does not match is torn: its writer died before it was written whole
-// and durable, so the data was never touched, and it is removed. The update's number makes
-// every journal a writer writes differ from the ones before it in its first bytes, so that a
-// journal torn over an earlier one in the same file never reads as that earlier one. Version 1
-// (no length, no number, nothing after the end line) is still read.
+// and durable, so the data was never touched, and it is removed. A writer's commit clears the
+// first line; the update's number in it sets every journal apart from the ones before it in the
+// same file, so that one torn over an earlier one never reads as that earlier one (its first line
+// is cleared, or the new one's). Version 1 (a first line of its own, nothing after the end line)
+// is still read.
 #pragma once
 
 #include <optional>
@@ -22,6 +24,9 @@
 #include <vector>
 
 namespace qdn {
+
+// The first line of a journal: what a commit clears.
+constexpr std::size_t journalHeadBytes = 46;
 
 struct JournalFile {
   std::string path;  // a bare name, of a file in the journal folder's parent

@@ -82,6 +82,9 @@ void replaceBy(ProgramContext& context, const StartNextProgram& next) {
   std::string displayName = next.directory + next.name;
   context.console().present();
   context.console().suspend();
+  // The process goes on as the next program, which keeps journals of its own: this one's are
+  // removed rather than left for a looker (they are clear between updates).
+  releaseUpdateJournals();
   try {
     context.platform.processes.replaceWith(executablePath(next.directory, next.name), displayName,
                                            context.handOverPath);

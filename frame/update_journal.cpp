@@ -139,8 +139,6 @@ struct UpdateJournal::Kept {
 
 namespace {
 
-constexpr std::size_t clearedBytes = 16;  // more than the journal's first word
-
 struct KeptJournals {
   std::map<std::string, std::unique_ptr<UpdateJournal::Kept>> byFolder;
   ~KeptJournals() { release(); }
@@ -247,7 +245,7 @@ void UpdateJournal::write(const Journal& journal) {
 }
 
 void UpdateJournal::commit() {
-  static const std::string cleared(clearedBytes, '\0');
+  static const std::string cleared(journalHeadBytes, '\0');
   journal_testing::step("journal clear");
   kept_->file.writeAt(0, cleared);
   journal_testing::step("journal clear sync");
@@ -263,6 +261,17 @@ void UpdateJournal::abandon() noexcept {
 }
 
 void releaseUpdateJournals() { keptJournals().release(); }
+
+namespace {
+
+std::string keptNameIn(const std::string& folder) {
+  auto& byFolder = keptJournals().byFolder;
+  auto found = byFolder.find(platform::absolutePath(folder));
+  if (found == byFolder.end() || found->second->owner != platform::processTag()) return {};
+  return found->second->file.path().substr(found->second->folder.size());
+}
+
+}  // namespace
 
 JournalState journalStateOf(const std::string& path) {
   if (!endsWith(path, journalSuffix)) return JournalState::none;
@@ -303,10 +312,12 @@ FolderWatch& watchOf(const std::string& folder) {
 
 bool holdsHotJournal(const std::string& folder, const std::string& own) {
   FolderWatch& watch = watchOf(folder);
+  // This process's own journal there is no other station's, whether this update uses it or not.
+  const std::string kept = keptNameIn(folder);
   std::map<std::string, Watched> seen;
   bool gone = false;
   for (platform::FolderEntry& entry : platform::entriesInKeptFolder(folder)) {
-    if (!endsWith(entry.name, journalSuffix) || entry.name == own) continue;
+    if (!endsWith(entry.name, journalSuffix) || entry.name == own || entry.name == kept) continue;
     Watched watched;
     auto known = watch.journals.find(entry.name);
     if (known != watch.journals.end() && known->second.inode == entry.inode) {

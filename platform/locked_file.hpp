@@ -1,7 +1,8 @@
 // A small file whose lock shows that its writer is alive: the writer creates it and locks it
-// whole before writing a byte, and holds the lock until it has removed the file; the lock is an
-// open-file-description lock (record_lock.hpp), so a writer that dies drops it. Anyone else
-// opens the file only to look: a free lock and a name still linked mean a writer that is gone.
+// whole before writing a byte, and holds the lock for as long as it may write the file; the
+// lock is an open-file-description lock (record_lock.hpp), so a writer that dies drops it.
+// Anyone else opens the file only to look or to watch: a free lock and a name still linked
+// mean a writer that is gone.
 #pragma once
 
 #include <string>

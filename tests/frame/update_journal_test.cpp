@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,55 @@ TEST(JournalBytes, ReadBackAsWrittenAndEveryCutOrChangedByteIsTorn) {
     changed[at] = static_cast<char>(changed[at] ^ 0x20);
     EXPECT_FALSE(decodeJournal(changed)) << "byte " << at;
   }
+}
+
+// A process rewrites its journal file in place: a journal shorter than the one before it reads
+// as itself with the older one's tail behind it, and one torn anywhere over an earlier one
+// reads as neither (the update's number sets their first bytes apart).
+TEST(JournalBytes, AJournalWrittenOverAnEarlierOneReadsAsItselfOrAsTorn) {
+  Journal longer = sampleJournal();
+  longer.update = 1;
+  Journal shorter = sampleJournal();
+  shorter.update = 2;
+  shorter.runs.pop_back();
+  const std::string before = encodeJournal(longer), after = encodeJournal(shorter);
+  ASSERT_LT(after.size(), before.size());
+  const std::optional<Journal> read = decodeJournal(after + before.substr(after.size()));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(encodeJournal(*read), after);
+  std::string cleared = before;  // as the first update's commit left it
+  cleared.replace(0, journalHeadBytes, std::string(journalHeadBytes, '\0'));
+  EXPECT_FALSE(decodeJournal(cleared));
+  // Torn anywhere, it is torn, or (once the bytes left to write are the same) the new one.
+  auto tornReadsAsNewOrNothing = [&](const std::string& newer) {
+    for (std::size_t cut = 0; cut < newer.size(); ++cut) {
+      const std::optional<Journal> torn = decodeJournal(newer.substr(0, cut) + cleared.substr(cut));
+      EXPECT_TRUE(!torn || encodeJournal(*torn) == newer) << "torn at " << cut;
+    }
+  };
+  tornReadsAsNewOrNothing(after);
+  // The same with journals of one length, where only the update's number tells them apart.
+  Journal again = longer;
+  again.update = 3;
+  const std::string same = encodeJournal(again);
+  ASSERT_EQ(same.size(), before.size());
+  tornReadsAsNewOrNothing(same);
+}
+
+// A journal of the first version, which filled its file exactly, is still rolled back.
+TEST(JournalBytes, AJournalOfTheFirstVersionIsStillRead) {
+  std::string body = "QDN-JOURNAL 1\nstation OLD-7\nfile 8 24 0 5 A.FIL\nlock 0 1 1\nrun 0 3 2\nab\n";
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (unsigned char c : body) hash = (hash ^ c) * 1099511628211ULL;
+  char checksum[17];
+  std::snprintf(checksum, sizeof checksum, "%016llx", static_cast<unsigned long long>(hash));
+  const std::optional<Journal> read = decodeJournal(body + "end " + checksum + "\n");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->station, "OLD-7");
+  ASSERT_EQ(read->runs.size(), 1u);
+  EXPECT_EQ(read->runs[0].offset, 3);
+  EXPECT_EQ(read->runs[0].oldBytes, "ab");
+  EXPECT_FALSE(decodeJournal(body + "end " + checksum + "\nmore"));
 }
 
 // A journal names files beside its folder only: one naming another path, however it came
@@ -141,6 +192,54 @@ TEST_F(Rollback, AHotJournalPutsTheOldBytesBackAndCutsTheGrownFile) {
   EXPECT_FALSE(decodeJournal(dir.read("JOURNAL/" + journals().at(0))));
   EXPECT_FALSE(holdsHotJournal(folder()));
   EXPECT_TRUE(othersJournals().empty());
+}
+
+// The second update of a process writes its journal over the first one's: killed in it, the
+// files come back to what the first update left, and a child that inherits the journal's
+// descriptor leaves it to its parent.
+TEST_F(Rollback, TheKeptJournalOfASecondUpdateRollsBackToTheFirst) {
+  WorkerProcesses workers;
+  const pid_t worker = workers.start([&] {
+    update();
+    int clears = 0;
+    journal_testing::observeSteps([&](std::string_view name) {
+      if (name == "journal clear" && ++clears == 1) ::raise(SIGKILL);
+    });
+    RecordFile file;
+    file.open(dir.file("DATA.FIL"), length, Sharing::denyNone);
+    updateSharedRecordSet({{file, 1, 1}}, {{file, 1, 1}, {file, 2, 1}},
+                          [](std::vector<std::string>& pieces) {
+                            pieces[0][7] = 'X';
+                            pieces[1][7] = 'Y';
+                          });
+    return 0;
+  });
+  ASSERT_EQ(workers.wait(worker), 128 + SIGKILL);
+  const std::string afterFirst =
+      "AA111111"
+      "22222222"
+      "333333BB"
+      "BB      ";
+  ASSERT_EQ(dir.read("DATA.FIL"), "AA11111X2222222Y333333BBBB      ");
+  ASSERT_EQ(journals().size(), 1u);
+  rollBackInterruptedUpdates(dir.prefix());
+  EXPECT_EQ(dir.read("DATA.FIL"), afterFirst);
+  EXPECT_TRUE(journals().empty());
+
+  update();
+  const std::vector<std::string> own = journals();
+  ASSERT_EQ(own.size(), 1u);
+  const pid_t child = workers.start([&] {
+    RecordFile file;
+    file.open(dir.file("DATA.FIL"), length, Sharing::denyNone);
+    updateSharedRecordSet({{file, 1, 1}}, {{file, 1, 1}, {file, 2, 1}},
+                          [](std::vector<std::string>& pieces) { pieces[1][0] = 'C'; });
+    releaseUpdateJournals();  // what the child's end does
+    return 0;
+  });
+  ASSERT_EQ(workers.wait(child), 0);
+  EXPECT_EQ(journals(), own);
+  EXPECT_EQ(journalStateOf(folder() + own.at(0)), JournalState::live);
 }
 
 TEST_F(Rollback, TheNextUpdateRollsBackBeforeItReads) {
