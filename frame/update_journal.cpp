@@ -203,7 +203,13 @@ UpdateJournal UpdateJournal::open(const std::string& folder) {
     byFolder.erase(found);
     found = byFolder.end();
   }
-  if (found == byFolder.end()) found = byFolder.emplace(key, makeKept(folder)).first;
+  if (found == byFolder.end()) {
+    // A process that goes through many stores (the tests) lets go of the journals of the
+    // folders that are gone rather than hold a descriptor for each.
+    if (byFolder.size() >= 8)
+      std::erase_if(byFolder, [](const auto& entry) { return !entry.second->file.linked(); });
+    found = byFolder.emplace(key, makeKept(folder)).first;
+  }
   return UpdateJournal(found->second.get());
 }
 
