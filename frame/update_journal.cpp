@@ -132,8 +132,8 @@ std::string filePathFrom(const std::string& folder, const std::string& journalPa
 struct UpdateJournal::Kept {
   LockedFile file;
   std::string folder;
-  std::string owner;        // platform::processTag() of the maker
-  bool named = false;       // the folder fsynced since the journal was made
+  std::string owner;   // platform::processTag() of the maker
+  bool named = false;  // the folder fsynced since the journal was made
   long long updates = 0;
 };
 

@@ -97,7 +97,8 @@ TEST(JournalBytes, AJournalWrittenOverAnEarlierOneReadsAsItselfOrAsTorn) {
 
 // A journal of the first version, which filled its file exactly, is still rolled back.
 TEST(JournalBytes, AJournalOfTheFirstVersionIsStillRead) {
-  std::string body = "QDN-JOURNAL 1\nstation OLD-7\nfile 8 24 0 5 A.FIL\nlock 0 1 1\nrun 0 3 2\nab\n";
+  std::string body =
+      "QDN-JOURNAL 1\nstation OLD-7\nfile 8 24 0 5 A.FIL\nlock 0 1 1\nrun 0 3 2\nab\n";
   std::uint64_t hash = 14695981039346656037ULL;
   for (unsigned char c : body) hash = (hash ^ c) * 1099511628211ULL;
   char checksum[17];
