@@ -43,6 +43,19 @@ TEST(RecordFileBytes, OnlyTheBytesChangeAndAGrownFileEndsOnAWholeRecord) {
   }
 }
 
+// Several runs after one look at the length: the bytes between them stay, and a run past the
+// end grows the file as one write alone would, the runs after it landing in the grown part.
+TEST(RecordFileBytes, RunsWriteOnlyTheirBytesAndGrowTheFileOnce) {
+  TempDirectory dir;
+  dir.write("INV.FIL", "AAAAABBBBB");
+  RecordFile file;
+  file.open(dir.file("INV.FIL"), 5, Sharing::denyNone);
+  const std::string after = "AxAAAByBBBC" + std::string(4, '.') + "DzD";
+  const ByteRun runs[] = {{1, 1}, {6, 1}, {10, 1}, {16, 1}};
+  file.writeByteRuns(1, after, runs);
+  EXPECT_EQ(dir.read("INV.FIL"), "AxAAAByBBBC    " + std::string(" z   "));
+}
+
 TEST(RecordFileBytes, AWriteDropsTheReadAheadAndRecordZeroIsRefused) {
   TempDirectory dir;
   dir.write("INV.FIL", "AAAAABBBBBCCCCC");
