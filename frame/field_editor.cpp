@@ -294,7 +294,6 @@ std::optional<int> menuChoice(ProgramContext& context, int highest, int escapeAc
 
 int askMenuChoice(ProgramContext& context, int highest, int escapeAction,
                   const std::function<void()>& leave, const std::function<void()>& afterBeep) {
-  constexpr int escapeKey = 11;  // Esc's place among the keys of an abandoned entry
   for (;;) {
     try {
       if (std::optional<int> chosen = menuChoice(context, highest, escapeAction)) return *chosen;
