@@ -130,11 +130,6 @@ void LockedFile::write(std::string_view bytes) {
   }
 }
 
-void LockedFile::sync() {
-  while (::fsync(fd_) != 0)
-    if (errno != EINTR) fail(path_, errno);
-}
-
 std::string LockedFile::readAll(std::size_t cap) const {
   std::string bytes;
   char buffer[4096];

@@ -33,11 +33,10 @@ class LockedFile {
   bool isOpen() const { return fd_ >= 0; }
   const std::string& path() const { return path_; }
 
-  // Appends every byte; every byte at offset; fsync; fdatasync (the bytes and the length, not
-  // the file's times). Throw PlatformError.
+  // Appends every byte; every byte at offset; fdatasync (the bytes and the length, not the
+  // file's times). Throw PlatformError.
   void write(std::string_view bytes);
   void writeAt(long long offset, std::string_view bytes);
-  void sync();
   void syncData();
   // The whole file from its start, at most cap bytes (more is cut). Throws PlatformError.
   std::string readAll(std::size_t cap) const;
