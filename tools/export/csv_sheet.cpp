@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "records/option_lists.hpp"
 #include "tools/export/csv_text.hpp"
@@ -39,14 +40,17 @@ class OptionFields {
   std::vector<std::array<std::string, lastOptionItem + 1>> fields_;
 };
 
+// Every field is followed by a comma as it is written; the line's end takes the last one's
+// place. Before a field goes in, the buffer is made to hold the most it can take, so that the
+// fields themselves write through a bare cursor.
 class CsvSheet : public SheetWriter {
  public:
-  CsvSheet(const std::string& path, bool excel) : path_(path) {
+  CsvSheet(const std::string& path, bool excel)
+      : path_(path), buffer_(new char[capacity]), cursor_(buffer_.get()) {
     file_ = std::fopen(path.c_str(), "wb");
     if (file_ == nullptr) fail();
-    std::setvbuf(file_, nullptr, _IONBF, 0);  // out_ is the buffer
-    out_.reserve(piece + (4 << 10));          // a piece and the row that fills it
-    if (excel) out_ = "\xEF\xBB\xBF";
+    std::setvbuf(file_, nullptr, _IONBF, 0);  // buffer_ is the buffer
+    if (excel) putBytes("\xEF\xBB\xBF");
   }
   ~CsvSheet() override {
     if (file_ != nullptr) std::fclose(file_);
@@ -54,31 +58,26 @@ class CsvSheet : public SheetWriter {
 
   void header(const std::vector<Column>& columns) override {
     for (const Column& column : columns) {
-      next();
-      appendQuoted(out_, column.header);
+      text_.clear();
+      appendQuoted(text_, column.header);
+      putField(text_);
     }
     endLine();
   }
   void row(const Row& cells) override {
-    for (const Cell& cell : cells) {
-      next();
-      appendCell(out_, cell);
-    }
+    for (const Cell& cell : cells) putCell(cell);
     endLine();
   }
   void recordRow(const Row& leading, std::span<const RecordPart> parts, const HandOverState& state,
                  DamageCount& damage) override {
-    for (const Cell& cell : leading) {
-      next();
-      appendCell(out_, cell);
-    }
+    for (const Cell& cell : leading) putCell(cell);
     for (const RecordPart& part : parts)
       for (const FieldSpec& field : part.fields) addField(field, part.bytes, state, damage);
     endLine();
   }
   void finish() override {
     std::FILE* file = file_;
-    if (!out_.empty()) put();
+    if (cursor_ != buffer_.get()) put();
     file_ = nullptr;
     if (std::fflush(file) != 0 || std::ferror(file) != 0) {
       int error = errno;
@@ -90,33 +89,78 @@ class CsvSheet : public SheetWriter {
   }
 
  private:
-  // The comma before every field of a line but the first.
-  void next() {
-    if (fieldsInLine_++ > 0) out_ += ',';
-  }
+  // A piece and more than the widest field of any record with its comma.
+  static constexpr std::size_t capacity = piece + (16 << 10);
+
   // A field of a record, and the entry's text beside an option number that reads.
   void addField(const FieldSpec& field, std::string_view record, const HandOverState& state,
                 DamageCount& damage) {
     std::string_view bytes = record.substr(static_cast<std::size_t>(field.offset),
                                            static_cast<std::size_t>(field.width));
-    bool damaged = false;
-    FieldValue value = valueOf(bytes, field.kind, damaged);
-    if (damaged) ++damage.values;
-    next();
-    appendValue(out_, value);
+    makeRoom(straightRoom(bytes.size()) + 1);
+    StraightField straight = putStraight(cursor_, bytes, field.kind);
+    bool isNumber = straight.number;
+    double number = static_cast<double>(straight.units);
+    if (straight.end != nullptr) {
+      cursor_ = straight.end;
+      *cursor_++ = ',';
+      ++fieldsInLine_;
+    } else {
+      bool damaged = false;
+      FieldValue value = valueOf(bytes, field.kind, damaged);
+      if (damaged) ++damage.values;
+      text_.clear();
+      appendValue(text_, value);
+      putField(text_);
+      isNumber = value.type == CellType::number;
+      number = value.number;
+    }
     if (field.kind != FieldKind::option) return;
-    next();
-    if (value.type == CellType::number)
-      out_ += options_.entry(state, field.optionList, value.number);
+    putField(isNumber ? options_.entry(state, field.optionList, number) : std::string_view());
   }
+  void putCell(const Cell& cell) {
+    text_.clear();
+    appendCell(text_, cell);
+    putField(text_);
+  }
+  void putField(std::string_view field) {
+    putBytes(field);
+    makeRoom(1);
+    *cursor_++ = ',';
+    ++fieldsInLine_;
+  }
+  // The comma after the line's last field, which nothing has followed, becomes its end.
   void endLine() {
-    out_ += "\r\n";
+    if (fieldsInLine_ > 0) {
+      cursor_[-1] = '\r';
+    } else {
+      makeRoom(1);
+      *cursor_++ = '\r';
+    }
+    makeRoom(1);
+    *cursor_++ = '\n';
+    if (static_cast<std::size_t>(cursor_ - buffer_.get()) >= piece) put();
     fieldsInLine_ = 0;
-    if (out_.size() >= piece) put();
+  }
+  void makeRoom(std::size_t bytes) {
+    if (static_cast<std::size_t>(buffer_.get() + capacity - cursor_) < bytes) put();
+  }
+  void putBytes(std::string_view bytes) {
+    if (bytes.size() > capacity) {
+      put();
+      write(bytes.data(), bytes.size());
+      return;
+    }
+    makeRoom(bytes.size());
+    std::memcpy(cursor_, bytes.data(), bytes.size());
+    cursor_ += bytes.size();
   }
   void put() {
-    if (std::fwrite(out_.data(), 1, out_.size(), file_) != out_.size()) fail();
-    out_.clear();
+    write(buffer_.get(), static_cast<std::size_t>(cursor_ - buffer_.get()));
+    cursor_ = buffer_.get();
+  }
+  void write(const char* bytes, std::size_t size) {
+    if (std::fwrite(bytes, 1, size, file_) != size) fail();
   }
   [[noreturn]] void fail() const {
     throw ExportError("cannot write " + path_ + ": " + std::strerror(errno));
@@ -124,8 +168,10 @@ class CsvSheet : public SheetWriter {
 
   std::string path_;
   std::FILE* file_ = nullptr;
-  std::string out_;
+  std::unique_ptr<char[]> buffer_;
+  char* cursor_;
   int fieldsInLine_ = 0;
+  std::string text_;  // a field taking the full way, before it goes in
   OptionFields options_;
 };
 
