@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "records/option_lists.hpp"
+#include "tools/export/csv_straight.hpp"
 #include "tools/export/csv_text.hpp"
 #include "tools/export/sheet_writer.hpp"
 
@@ -71,8 +73,10 @@ class CsvSheet : public SheetWriter {
   void recordRow(const Row& leading, std::span<const RecordPart> parts, const HandOverState& state,
                  DamageCount& damage) override {
     for (const Cell& cell : leading) putCell(cell);
-    for (const RecordPart& part : parts)
-      for (const FieldSpec& field : part.fields) addField(field, part.bytes, state, damage);
+    for (const RecordPart& part : parts) {
+      std::string_view record = padded(part.bytes);
+      for (const FieldSpec& field : part.fields) addField(field, record, state, damage);
+    }
     endLine();
   }
   void finish() override {
@@ -92,13 +96,22 @@ class CsvSheet : public SheetWriter {
   // A piece and more than the widest field of any record with its comma.
   static constexpr std::size_t capacity = piece + (16 << 10);
 
+  // The record's bytes in record_, with the room on both sides putStraight may read.
+  std::string_view padded(std::string_view bytes) {
+    record_.resize(bytes.size() + 2 * straightPadding);
+    std::memcpy(record_.data() + straightPadding, bytes.data(), bytes.size());
+    return {record_.data() + straightPadding, bytes.size()};
+  }
   // A field of a record, and the entry's text beside an option number that reads.
   void addField(const FieldSpec& field, std::string_view record, const HandOverState& state,
                 DamageCount& damage) {
-    std::string_view bytes = record.substr(static_cast<std::size_t>(field.offset),
-                                           static_cast<std::size_t>(field.width));
-    makeRoom(straightRoom(bytes.size()) + 1);
-    StraightField straight = putStraight(cursor_, bytes, field.kind);
+    auto offset = static_cast<std::size_t>(field.offset),
+         width = static_cast<std::size_t>(field.width);
+    StraightField straight;
+    if (offset + width <= record.size()) {
+      makeRoom(straightRoom(width) + 1);
+      straight = putStraight(cursor_, record.data() + offset, width, field.kind);
+    }
     bool isNumber = straight.number;
     double number = static_cast<double>(straight.units);
     if (straight.end != nullptr) {
@@ -106,6 +119,7 @@ class CsvSheet : public SheetWriter {
       *cursor_++ = ',';
       ++fieldsInLine_;
     } else {
+      std::string_view bytes = record.substr(offset, width);
       bool damaged = false;
       FieldValue value = valueOf(bytes, field.kind, damaged);
       if (damaged) ++damage.values;
@@ -172,6 +186,7 @@ class CsvSheet : public SheetWriter {
   char* cursor_;
   int fieldsInLine_ = 0;
   std::string text_;  // a field taking the full way, before it goes in
+  std::vector<char> record_;
   OptionFields options_;
 };
 

@@ -3,10 +3,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
-#include "tools/export/field_reading.hpp"
+#include "tools/export/csv_straight.hpp"
 
 namespace qdn::exporting {
 
@@ -29,31 +28,10 @@ void putDigits(char* to, long long value, int digits) {
   for (int i = digits - 1; i >= 0; --i, value /= 10) to[i] = static_cast<char>('0' + value % 10);
 }
 
-// The decimal digits of value, as to_chars writes them.
-char* putWhole(char* to, unsigned long long value) {
-  int digits = 1;
-  for (unsigned long long rest = value; rest >= 10; rest /= 10) ++digits;
-  char* end = to + digits;
-  for (char* at = end; at != to; value /= 10) *--at = static_cast<char>('0' + value % 10);
-  return end;
-}
-
-// Cents or a whole count as written: the same digits to_chars gives for their double.
-char* putUnits(char* to, long long units, int decimals) {
-  if (units < 0) *to++ = '-';
-  auto magnitude = static_cast<unsigned long long>(units < 0 ? -units : units);
-  if (decimals == 0) return putWhole(to, magnitude);
-  to = putWhole(to, magnitude / 100);
-  auto cents = static_cast<int>(magnitude % 100);
-  to[0] = '.';
-  to[1] = static_cast<char>('0' + cents / 10);
-  to[2] = static_cast<char>('0' + cents % 10);
-  return to + 3;
-}
-
 void appendUnits(std::string& out, long long units, int decimals) {
   char buffer[32];
-  out.append(buffer, static_cast<std::size_t>(putUnits(buffer, units, decimals) - buffer));
+  out.append(buffer,
+             static_cast<std::size_t>(straight::putUnits(buffer, units, decimals) - buffer));
 }
 
 // A whole number or cents, as to_chars writes it with 0 or 2 decimals, when the value is that
@@ -104,53 +82,7 @@ void appendText(std::string& out, std::string_view cp437) {
   appendQuoted(out, text);
 }
 
-// "MM-DD-YYYY" as "YYYY-MM-DD", its digits moved: the digits putDigits gives for the numbers.
-char* putIsoDate(char* to, const char* date) {
-  std::memcpy(to, date + 6, 4);
-  to[4] = '-';
-  std::memcpy(to + 5, date, 2);
-  to[7] = '-';
-  std::memcpy(to + 8, date + 3, 2);
-  return to + 10;
-}
-
 }  // namespace
-
-StraightField putStraight(char* to, std::string_view bytes, FieldKind kind) {
-  StraightField field;
-  std::string_view text = reading::trimmedView(bytes);
-  if (text.empty()) {
-    field.end = to;
-    return field;
-  }
-  switch (kind) {
-    case FieldKind::text:
-      if (isPlainAscii(text)) {
-        std::memcpy(to, text.data(), text.size());
-        field.end = to + text.size();
-      }
-      return field;
-    case FieldKind::date: {
-      int year = 0, month = 0, day = 0;
-      if (reading::readDateText(text, year, month, day))
-        field.end = putIsoDate(to, text.data());
-      else if (reading::isZeroDate(text))
-        field.end = to;
-      return field;
-    }
-    case FieldKind::money:
-    case FieldKind::count:
-    case FieldKind::option: {
-      int places = kind == FieldKind::money ? 2 : 0;
-      if (reading::readUnits(text, places, field.units)) {
-        field.number = true;
-        field.end = putUnits(to, field.units, places);
-      }
-      return field;
-    }
-    default: return field;
-  }
-}
 
 void appendQuoted(std::string& out, std::string_view utf8) {
   if (!needsQuotes(utf8)) {
