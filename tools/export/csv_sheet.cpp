@@ -112,7 +112,7 @@ class CsvSheet : public SheetWriter {
       makeRoom(straightRoom(width) + 1);
       straight = putStraight(cursor_, record.data() + offset, width, field.kind);
     }
-    bool isNumber = straight.number;
+    bool isNumber = straight.isNumber();
     double number = static_cast<double>(straight.units);
     if (straight.end != nullptr) {
       cursor_ = straight.end;

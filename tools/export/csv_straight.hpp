@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #include "records/record_layout.hpp"
@@ -28,11 +29,12 @@ inline constexpr std::size_t straightPadding = 8;
 // whole, up to seven bytes past the field's end, which the next field writes over).
 constexpr std::size_t straightRoom(std::size_t width) { return width + 8; }
 
-// What a field written straight from its bytes came to.
+// What a field written straight from its bytes came to (two words, returned in registers).
 struct StraightField {
-  char* end = nullptr;  // past the field written; none: the field needs the full reading
-  bool number = false;  // a number, held in units (cents or whole)
-  long long units = 0;
+  static constexpr long long noNumber = std::numeric_limits<long long>::min();
+  char* end = nullptr;         // past the field written; none: the field needs the full reading
+  long long units = noNumber;  // a number read: its units (cents or whole) for an option
+  bool isNumber() const { return units != noNumber; }
 };
 
 namespace straight {
@@ -171,14 +173,15 @@ inline StraightField putNumber(char* to, const char* text, std::ptrdiff_t size, 
     if (isCanonicalNumber(word, size, places)) {
       putWord(to, word);
       field.end = to + size;
-      field.number = true;  // units are wanted for an option only
+      field.units = 0;  // a number: its units are wanted for an option only
       return field;
     }
   }
   std::string_view number(text, static_cast<std::size_t>(size));
-  if (reading::readUnits(number, places, field.units)) {
-    field.number = true;
-    field.end = putUnits(to, field.units, places);
+  long long units = 0;
+  if (reading::readUnits(number, places, units)) {
+    field.units = units;
+    field.end = putUnits(to, units, places);
   }
   return field;
 }
