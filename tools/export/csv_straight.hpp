@@ -165,7 +165,8 @@ inline char* putIsoDate(char* to, const char* date) {
   return to + 10;
 }
 
-inline StraightField putNumber(char* to, const char* text, std::ptrdiff_t size, FieldKind kind) {
+[[gnu::always_inline]] inline StraightField putNumber(char* to, const char* text,
+                                                      std::ptrdiff_t size, FieldKind kind) {
   StraightField field;
   int places = kind == FieldKind::money ? 2 : 0;
   if (kind != FieldKind::option && size <= 8) {
@@ -192,7 +193,8 @@ inline StraightField putNumber(char* to, const char* text, std::ptrdiff_t size, 
 // written at `to`, which has straightRoom(width) bytes of room: the bytes of
 // appendValue(valueOf()), for a value that is not damaged. Any other value, and any value of a
 // kind without a straight way, comes back with no end and nothing of worth written.
-inline StraightField putStraight(char* to, const char* bytes, std::size_t width, FieldKind kind) {
+[[gnu::always_inline]] inline StraightField putStraight(char* to, const char* bytes,
+                                                        std::size_t width, FieldKind kind) {
   using namespace straight;
   std::ptrdiff_t first = 0, last = 0;
   trim(bytes, static_cast<std::ptrdiff_t>(width), first, last);
