@@ -275,6 +275,17 @@ TEST(ExportCsvRows, CustomersOfTrickyFieldsGiveTheBytesOfTheirCells) {
     demo.write(1, customer, withTrickyFields(address, customer));
     demo.write(1, customer, withTrickyFields(demo.account(1, customer), customer));
   }
+  // City codes that read (or not) only by the full reading, each with its entry beside it.
+  const std::string_view cityCodes[] = {"+3", "3.", "-0", "-1", "26", "7 ", " 0", "1A", "\0\0"};
+  int customer = static_cast<int>(std::size(trickyValues));
+  for (std::string_view code : cityCodes) {
+    CustomerAddressRecord address = demo.address(1, ++customer);
+    if (isEmptyCell(address)) continue;
+    std::string bytes = address.bytes();
+    bytes.replace(static_cast<std::size_t>(CustomerAddressLayout::cityCode.offset), code.size(),
+                  code);
+    demo.write(1, customer, CustomerAddressRecord(bytes));
+  }
   expectSameSheets(demo, ExportKind::customers);
   std::string bytes = contentsOf(demo.out.file("straight.csv"));
   EXPECT_NE(bytes.find("\"O'NEIL, \"\"BO\"\"\""), std::string::npos);

@@ -22,7 +22,7 @@ constexpr std::size_t piece = 128 << 10;
 // The fields of the option lists' entries, made once for a run rather than once a row.
 class OptionFields {
  public:
-  const std::string& entry(const HandOverState& state, int list, double number) {
+  std::string_view entry(const HandOverState& state, int list, double number) {
     static const std::string none;
     int item = optionItemOf(number);
     if (item < 0) return none;
@@ -73,10 +73,7 @@ class CsvSheet : public SheetWriter {
   void recordRow(const Row& leading, std::span<const RecordPart> parts, const HandOverState& state,
                  DamageCount& damage) override {
     for (const Cell& cell : leading) putCell(cell);
-    for (const RecordPart& part : parts) {
-      std::string_view record = padded(part.bytes);
-      for (const FieldSpec& field : part.fields) addField(field, record, state, damage);
-    }
+    for (const RecordPart& part : parts) addFields(part.fields, padded(part.bytes), state, damage);
     endLine();
   }
   void finish() override {
@@ -102,35 +99,59 @@ class CsvSheet : public SheetWriter {
     std::memcpy(record_.data() + straightPadding, bytes.data(), bytes.size());
     return {record_.data() + straightPadding, bytes.size()};
   }
-  // A field of a record, and the entry's text beside an option number that reads.
-  void addField(const FieldSpec& field, std::string_view record, const HandOverState& state,
-                DamageCount& damage) {
-    auto offset = static_cast<std::size_t>(field.offset),
-         width = static_cast<std::size_t>(field.width);
-    StraightField straight;
-    if (offset + width <= record.size()) {
-      makeRoom(straightRoom(width) + 1);
-      straight = putStraight(cursor_, record.data() + offset, width, field.kind);
+  // The fields of a record, and the entry's text beside an option number that reads. The
+  // cursor is held here, where the compiler can keep it in a register through the bytes
+  // stored, and handed back to the members for what takes the full reading.
+  void addFields(std::span<const FieldSpec> fields, std::string_view record,
+                 const HandOverState& state, DamageCount& damage) {
+    char* at = cursor_;
+    for (const FieldSpec& field : fields) {
+      auto offset = static_cast<std::size_t>(field.offset),
+           width = static_cast<std::size_t>(field.width);
+      StraightField straight;
+      if (offset + width <= record.size()) {
+        if (room(at) < straightRoom(width) + 1) at = putFrom(at);
+        straight = putStraight(at, record.data() + offset, width, field.kind);
+      }
+      bool isNumber = straight.isNumber();
+      double number = static_cast<double>(straight.units);
+      if (straight.end != nullptr) {
+        at = straight.end;
+        *at++ = ',';
+      } else {
+        cursor_ = at;
+        isNumber = fullField(record.substr(offset, width), field.kind, damage, number);
+        at = cursor_;
+      }
+      if (field.kind != FieldKind::option) continue;
+      std::string_view entry = isNumber ? options_.entry(state, field.optionList, number) : "";
+      if (room(at) < entry.size() + 1) at = putFrom(at);
+      std::memcpy(at, entry.data(), entry.size());
+      at += entry.size();
+      *at++ = ',';
     }
-    bool isNumber = straight.isNumber();
-    double number = static_cast<double>(straight.units);
-    if (straight.end != nullptr) {
-      cursor_ = straight.end;
-      *cursor_++ = ',';
-      ++fieldsInLine_;
-    } else {
-      std::string_view bytes = record.substr(offset, width);
-      bool damaged = false;
-      FieldValue value = valueOf(bytes, field.kind, damaged);
-      if (damaged) ++damage.values;
-      text_.clear();
-      appendValue(text_, value);
-      putField(text_);
-      isNumber = value.type == CellType::number;
-      number = value.number;
-    }
-    if (field.kind != FieldKind::option) return;
-    putField(isNumber ? options_.entry(state, field.optionList, number) : std::string_view());
+    cursor_ = at;
+    if (!fields.empty()) ++fieldsInLine_;
+  }
+  // A field by the full reading, after what the buffer holds; whether it is a number, and which.
+  bool fullField(std::string_view bytes, FieldKind kind, DamageCount& damage, double& number) {
+    bool damaged = false;
+    FieldValue value = valueOf(bytes, kind, damaged);
+    if (damaged) ++damage.values;
+    text_.clear();
+    appendValue(text_, value);
+    putField(text_);
+    number = value.number;
+    return value.type == CellType::number;
+  }
+  std::size_t room(const char* at) const {
+    return static_cast<std::size_t>(buffer_.get() + capacity - at);
+  }
+  // The buffer up to at put away: where to go on.
+  char* putFrom(char* at) {
+    cursor_ = at;
+    put();
+    return cursor_;
   }
   void putCell(const Cell& cell) {
     text_.clear();
