@@ -92,6 +92,8 @@ class CsvSheet : public SheetWriter {
  private:
   // A piece and more than the widest field of any record with its comma.
   static constexpr std::size_t capacity = piece + (16 << 10);
+  // Wider fields (no layout has one) take the full reading, which makes room as it goes.
+  static constexpr std::size_t widestStraight = 4 << 10;
 
   // The record's bytes in record_, with the room on both sides putStraight may read.
   std::string_view padded(std::string_view bytes) {
@@ -109,7 +111,7 @@ class CsvSheet : public SheetWriter {
       auto offset = static_cast<std::size_t>(field.offset),
            width = static_cast<std::size_t>(field.width);
       StraightField straight;
-      if (offset + width <= record.size()) {
+      if (offset + width <= record.size() && width <= widestStraight) {
         if (room(at) < straightRoom(width) + 1) at = putFrom(at);
         straight = putStraight(at, record.data() + offset, width, field.kind);
       }
