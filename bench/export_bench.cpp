@@ -3,7 +3,8 @@
 // runs through the exporter's library; and the peak resident memory of
 // this bench's process that one export adds, on the full store and on the demo store (rows are
 // streamed, so the two should be close). Where the CSV's time goes: the same rows read and
-// dropped (the records alone), and written to CSV through cells, as the other sheets take them.
+// dropped (the records alone), written to /dev/null (the records and their fields, no file),
+// and written to CSV through cells, as the other sheets take them.
 // Usage: export_bench [DIR [RUNS]]   (DIR: a full store; else one is written and removed after)
 
 #include <algorithm>
@@ -102,11 +103,14 @@ int main(int argc, char** argv) {
     double reading = timeCustomers(state, runs, [] { return std::make_unique<Dropped>(); });
     double cells = timeCustomers(
         state, runs, [&] { return std::make_unique<ThroughCells>(scratch / "cells.csv"); });
+    double formatting = timeCustomers(state, runs, [] { return csvWriter("/dev/null", false); });
     std::printf("%d runs, median: cat of the customer files %.1f ms\n", runs, cat);
     std::printf("CSV:  %lld customers in %.1f ms (%ju bytes), %.1f x cat\n", csv.rows,
                 csv.milliseconds, csv.bytes, csv.milliseconds / cat);
-    std::printf("  of which reading the records %.1f ms; CSV through cells %.1f ms\n", reading,
-                cells);
+    std::printf(
+        "  of which reading the records %.1f ms, the fields %.1f ms more (written to "
+        "/dev/null), the rest the file's writing and placing; CSV through cells %.1f ms\n",
+        reading, formatting - reading, cells);
     std::printf("XLSX: %lld customers in %.1f ms (%ju bytes)\n", xlsx.rows, xlsx.milliseconds,
                 xlsx.bytes);
 

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "export/export_fixture.hpp"
+#include "tools/export/csv_straight.hpp"
 #include "tools/export/csv_text.hpp"
 #include "tools/export/export_tables.hpp"
 
@@ -85,6 +87,30 @@ std::string straight(std::string_view bytes, FieldKind kind, bool& damaged) {
   return out.substr(1);
 }
 
+// The field as putStraight writes it from the record's bytes, between the bytes of other fields
+// (`neighbours` on both sides, straightPadding of them) as the sheet gives them; none where it
+// leaves the field to the full reading.
+std::optional<std::string> putStraightly(std::string_view bytes, FieldKind kind,
+                                         std::string_view neighbours) {
+  std::string record(neighbours);
+  record += bytes;
+  record += neighbours;
+  std::string out(straightRoom(bytes.size()), '#');
+  StraightField field =
+      putStraight(out.data(), record.data() + neighbours.size(), bytes.size(), kind);
+  if (field.end == nullptr) return std::nullopt;
+  return out.substr(0, static_cast<std::size_t>(field.end - out.data()));
+}
+
+// What may lie around a field in its record: blanks, digits, quotes, zero bytes, mixed.
+const std::string_view neighbourBytes[] = {"99999999",
+                                           "        ",
+                                           "9       ",
+                                           "       9",
+                                           "9 9 9 9 ",
+                                           "\"\"\"\"\"\"\"\"",
+                                           std::string_view("\0\0\0\0\0\0\0\x39", 8)};
+
 void expectSameField(std::string_view bytes) {
   for (FieldKind kind : allKinds) {
     bool cellDamaged = false, straightDamaged = false;
@@ -92,6 +118,13 @@ void expectSameField(std::string_view bytes) {
     EXPECT_EQ(straight(bytes, kind, straightDamaged), cell)
         << "\"" << bytes << "\" as kind " << static_cast<int>(kind);
     EXPECT_EQ(straightDamaged, cellDamaged) << "\"" << bytes << "\"";
+    for (std::string_view neighbours : neighbourBytes) {
+      std::optional<std::string> put = putStraightly(bytes, kind, neighbours);
+      if (!put) continue;
+      EXPECT_EQ(*put, cell) << "\"" << bytes << "\" as kind " << static_cast<int>(kind)
+                            << " put straight beside \"" << neighbours << "\"";
+      EXPECT_FALSE(cellDamaged) << "\"" << bytes << "\" put straight though damaged";
+    }
   }
 }
 
@@ -115,6 +148,41 @@ TEST(ExportCsvRows, TrickyFieldsGiveTheBytesOfTheirCells) {
   std::string huge = straight("1E300", FieldKind::count, damaged);
   EXPECT_EQ(huge.size(), 301u);
   EXPECT_EQ(huge.find_first_not_of("0123456789"), std::string::npos) << huge;
+}
+
+// The values a store's files mostly hold go the straight way, whatever their width: a field
+// taking the full reading gives the same bytes, only slower, so nothing else would show it.
+TEST(ExportCsvRows, CommonValuesAreWrittenStraightFromTheirBytes) {
+  struct Common {
+    std::string_view bytes;
+    FieldKind kind;
+    std::string_view field;
+  };
+  const Common commons[] = {
+      {"ORTIZ       ", FieldKind::text, "ORTIZ"},
+      {"11093 RED ROCKS WAY           ", FieldKind::text, "11093 RED ROCKS WAY"},
+      {"  8 ", FieldKind::text, "8"},
+      {"                              ", FieldKind::text, ""},
+      {"04-25-1965", FieldKind::date, "1965-04-25"},
+      {"02-29-2024", FieldKind::date, "2024-02-29"},
+      {"00-00-0000", FieldKind::date, ""},
+      {"          ", FieldKind::date, ""},
+      {"  0.00", FieldKind::money, "0.00"},
+      {"605.62 ", FieldKind::money, "605.62"},
+      {"12345.67", FieldKind::money, "12345.67"},
+      {" -4.50", FieldKind::money, "-4.50"},
+      {"  5", FieldKind::money, "5.00"},
+      {"0 ", FieldKind::count, "0"},
+      {"237", FieldKind::count, "237"},
+      {"007", FieldKind::count, "7"},
+      {"20", FieldKind::option, "20"},
+      {" 4", FieldKind::option, "4"}};
+  for (const Common& common : commons) {
+    std::optional<std::string> put = putStraightly(common.bytes, common.kind, "77777777");
+    ASSERT_TRUE(put.has_value()) << "\"" << common.bytes << "\"";
+    EXPECT_EQ(*put, common.field);
+    expectSameField(common.bytes);
+  }
 }
 
 // Every string of up to four of these characters, blank-padded or not: signs, points,
@@ -206,6 +274,17 @@ TEST(ExportCsvRows, CustomersOfTrickyFieldsGiveTheBytesOfTheirCells) {
     if (isEmptyCell(address)) continue;
     demo.write(1, customer, withTrickyFields(address, customer));
     demo.write(1, customer, withTrickyFields(demo.account(1, customer), customer));
+  }
+  // City codes that read (or not) only by the full reading, each with its entry beside it.
+  const std::string_view cityCodes[] = {"+3", "3.", "-0", "-1", "26", "7 ", " 0", "1A", "\0\0"};
+  int customer = static_cast<int>(std::size(trickyValues));
+  for (std::string_view code : cityCodes) {
+    CustomerAddressRecord address = demo.address(1, ++customer);
+    if (isEmptyCell(address)) continue;
+    std::string bytes = address.bytes();
+    bytes.replace(static_cast<std::size_t>(CustomerAddressLayout::cityCode.offset), code.size(),
+                  code);
+    demo.write(1, customer, CustomerAddressRecord(bytes));
   }
   expectSameSheets(demo, ExportKind::customers);
   std::string bytes = contentsOf(demo.out.file("straight.csv"));

@@ -1,13 +1,14 @@
 // Feeds any bytes to the exporter's reading of a field, as every kind: a number must be finite
 // and a date one that exists; a value that does not read is kept as its text; a text's CSV
 // field, unquoted again as a spreadsheet reads it, gives the text back; and the field written
-// straight from the bytes is the cell's field, byte for byte.
+// straight from the bytes (both ways the sheet has) is the cell's field, byte for byte.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "tools/export/csv_straight.hpp"
 #include "tools/export/csv_text.hpp"
 #include "tools/export/export_cells.hpp"
 
@@ -62,6 +63,18 @@ void checkCell(std::string_view bytes, FieldKind kind) {
   std::string straight;
   appendValue(straight, valueOf(bytes, kind, straightDamaged));
   require(straight == csvField(cell) && straightDamaged == damaged);
+  // And as the sheet writes a record's field where it can, between other fields' bytes.
+  for (char neighbour : {' ', '7'}) {
+    std::string record(straightPadding, neighbour);
+    record += bytes;
+    record.append(straightPadding, neighbour);
+    std::string out(straightRoom(bytes.size()), '#');
+    StraightField put =
+        putStraight(out.data(), record.data() + straightPadding, bytes.size(), kind);
+    if (put.end == nullptr) continue;
+    require(!damaged);
+    require(out.substr(0, static_cast<std::size_t>(put.end - out.data())) == csvField(cell));
+  }
 }
 
 }  // namespace

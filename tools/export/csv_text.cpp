@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "tools/export/csv_straight.hpp"
+
 namespace qdn::exporting {
 
 namespace {
@@ -26,21 +28,10 @@ void putDigits(char* to, long long value, int digits) {
   for (int i = digits - 1; i >= 0; --i, value /= 10) to[i] = static_cast<char>('0' + value % 10);
 }
 
-void appendWhole(std::string& out, long long value) {
-  char buffer[24];
-  char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  out.append(buffer, static_cast<std::size_t>(end - buffer));  // a count: no iterator range
-}
-
-// Cents or a whole count as written: the same digits to_chars gives for their double.
 void appendUnits(std::string& out, long long units, int decimals) {
-  if (units < 0) out += '-';
-  units = units < 0 ? -units : units;
-  if (decimals == 0) return appendWhole(out, units);
-  appendWhole(out, units / 100);
-  char cents[] = ".00";
-  putDigits(cents + 1, units % 100, 2);
-  out.append(cents, 3);
+  char buffer[32];
+  out.append(buffer,
+             static_cast<std::size_t>(straight::putUnits(buffer, units, decimals) - buffer));
 }
 
 // A whole number or cents, as to_chars writes it with 0 or 2 decimals, when the value is that

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int recordsAtATime = 128;
 
-bool holdsCustomer(const CustomerAddressRecord& address) {
+bool holdsCustomer(const CustomerAddressView& address) {
   return !isEmptyCell(address) && address.bytes().find_first_not_of(' ') != std::string::npos;
 }
 
@@ -51,12 +51,14 @@ struct CustomerSheet : TableRun {
     openIfPresent(accounts, state, customerFileName(state, CustomerFileKind::account, number));
     addresses.file().setReadAhead(recordsAtATime);
     if (accounts.isOpen()) accounts.file().setReadAhead(recordsAtATime);
+    // The records where they lie in the files' windows: nothing copied but into the sheet.
     Row row;
+    CustomerAccountRecord noAccount;
     for (int customer = 1; customer <= highest; ++customer) {
-      CustomerAddressRecord address = addresses.read(customer);
+      CustomerAddressView address = addresses.view(customer);
       if (!holdsCustomer(address)) continue;
-      CustomerAccountRecord account =
-          accounts.isOpen() ? accounts.read(customer) : CustomerAccountRecord();
+      CustomerAccountView account =
+          accounts.isOpen() ? accounts.view(customer) : noAccount.asView();
       if (request.membersOnly &&
           labelMembershipState(state, account, 0) == MembershipState::nonMember)
         continue;

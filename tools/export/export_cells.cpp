@@ -2,35 +2,20 @@
 // text-to-number rule of the programs reads "12AB" as 12; a spreadsheet must not).
 #include "tools/export/export_cells.hpp"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 #include "frame/dates.hpp"
 #include "platform/cp437.hpp"
+#include "tools/export/field_reading.hpp"
 
 namespace qdn::exporting {
 
+bool reading::hasLeapDay(int year) { return isLeapYear(year); }
+
+using namespace reading;
+
 namespace {
-
-bool isBlankByte(char c) { return c == ' ' || c == '\0'; }
-
-// Eight blanks at a time first: most of a record's bytes are the blanks after its values.
-bool isEightBlanks(const char* bytes) {
-  std::uint64_t word;
-  std::memcpy(&word, bytes, sizeof word);
-  return word == 0x2020202020202020;
-}
-
-inline std::string_view trimmedView(std::string_view text) {
-  std::size_t first = 0, last = text.size();
-  while (last - first >= 8 && isEightBlanks(text.data() + last - 8)) last -= 8;
-  while (last > first && isBlankByte(text[last - 1])) --last;
-  while (first < last && isBlankByte(text[first])) ++first;
-  return text.substr(first, last - first);
-}
 
 void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -49,8 +34,6 @@ void appendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Sign, digits and one point (at least one digit), then an optional exponent with digits.
 bool isNumberSyntax(std::string_view text) {
@@ -74,14 +57,6 @@ bool isNumberSyntax(std::string_view text) {
     if (i == start) return false;
   }
   return i == text.size();
-}
-
-int twoDigits(std::string_view text) { return (text[0] - '0') * 10 + (text[1] - '0'); }
-
-bool isZeroDate(std::string_view text) {
-  for (char c : text)
-    if (c != '0' && c != '-') return false;
-  return true;
 }
 
 }  // namespace
@@ -153,34 +128,6 @@ void Cell::setTextOf(std::string_view cp437) {
   type = text.empty() ? CellType::empty : CellType::text;
 }
 
-// An optional minus, then digits with at most one point: at most maxDigits digits and at most
-// maxDecimals of them after the point. The digits as one whole number, the count after the point
-// (0 without one).
-struct PlainDigits {
-  bool negative = false;
-  long long digits = 0;
-  int decimals = 0;
-};
-bool readPlainDigits(std::string_view text, int maxDigits, int maxDecimals, PlainDigits& read) {
-  read = {};
-  read.negative = !text.empty() && text.front() == '-';
-  if (read.negative) text.remove_prefix(1);
-  int count = 0, decimals = -1;
-  for (char c : text) {
-    if (c == '.' && decimals < 0) {
-      decimals = 0;
-    } else if (isDigit(c) && count < maxDigits && decimals < maxDecimals) {
-      read.digits = read.digits * 10 + (c - '0');
-      ++count;
-      if (decimals >= 0) ++decimals;
-    } else {
-      return false;
-    }
-  }
-  read.decimals = std::max(decimals, 0);
-  return count > 0;
-}
-
 // No more than 15 digits: the digits as a whole number divided by a power of ten, which IEEE
 // division rounds exactly as reading the text would.
 bool readPlainDecimal(std::string_view text, double& value) {
@@ -190,16 +137,6 @@ bool readPlainDecimal(std::string_view text, double& value) {
   if (!readPlainDigits(text, 15, 15, read)) return false;
   value = static_cast<double>(read.digits) / powers[read.decimals];
   if (read.negative) value = -value;
-  return true;
-}
-
-// Up to 12 digits, at most `places` of them after the point: the number in units of
-// 1/10^places, read without rounding. Twelve digits keep every step below exact in a double.
-bool readUnits(std::string_view text, int places, long long& units) {
-  PlainDigits read;
-  if (!readPlainDigits(text, 12, places, read)) return false;
-  for (int d = read.decimals; d < places; ++d) read.digits *= 10;
-  units = read.negative ? -read.digits : read.digits;
   return true;
 }
 
@@ -213,17 +150,7 @@ bool readNumber(std::string_view text, double& value) {
 }
 
 bool readDate(std::string_view text, int& year, int& month, int& day) {
-  text = trimmedView(text);
-  if (text.size() != 10 || text[2] != '-' || text[5] != '-') return false;
-  for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
-    if (!isDigit(text[i])) return false;
-  month = twoDigits(text.substr(0, 2));
-  day = twoDigits(text.substr(3, 2));
-  year = twoDigits(text.substr(6, 2)) * 100 + twoDigits(text.substr(8, 2));
-  static constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12 || day < 1 || year < 1) return false;
-  int last = monthDays[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0);
-  return day <= last;
+  return readDateText(trimmedView(text), year, month, day);
 }
 
 int decimalsOf(FieldKind kind) {
@@ -254,7 +181,7 @@ FieldValue valueOf(std::string_view bytes, FieldKind kind, bool& damaged) {
     }
     case FieldKind::date: {
       if (isZeroDate(text)) return value;
-      if (readDate(text, value.year, value.month, value.day)) {
+      if (readDateText(text, value.year, value.month, value.day)) {
         value.type = CellType::date;
         return value;
       }
