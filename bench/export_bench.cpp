@@ -33,15 +33,25 @@ struct Sheet {
   std::uintmax_t bytes = 0;
 };
 
+// Each run writes a file of its own, as an export from the menu always does: one renamed over
+// the last run's file would also pay for the file system writing out the new one at the rename
+// (ext4 does, to keep a replaced file's contents), which is no cost of the export itself.
 Sheet timeExport(const HandOverState& state, SheetFormat format, const fs::path& out, int runs) {
   ExportRequest request;
   request.kind = ExportKind::customers;
   request.format = format;
-  request.output = out.string();
   Sheet sheet;
-  sheet.milliseconds =
-      medianMilliseconds(runs, [&] { sheet.rows = runExport(state, request).tally.rows; });
-  sheet.bytes = fs::file_size(out);
+  int run = 0;
+  std::vector<fs::path> written;
+  sheet.milliseconds = medianMilliseconds(
+      runs, [&] { sheet.rows = runExport(state, request).tally.rows; },
+      [&] {
+        written.push_back(out.parent_path() / (out.stem().string() + "-" + std::to_string(++run) +
+                                               out.extension().string()));
+        request.output = written.back().string();
+      });
+  sheet.bytes = fs::file_size(written.back());
+  for (const fs::path& path : written) fs::remove(path);
   return sheet;
 }
 
