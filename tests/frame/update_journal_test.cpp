@@ -146,6 +146,12 @@ class Rollback : public ::testing::Test {
                             pieces[1].replace(6, 4, "BBBB");
                           });
   }
+  // Records 1 and 2 changed together under the lock of record 1.
+  void updateFirstTwo(const RecordSetChange& change) {
+    RecordFile file;
+    file.open(dir.file("DATA.FIL"), length, Sharing::denyNone);
+    updateSharedRecordSet({{file, 1, 1}}, {{file, 1, 1}, {file, 2, 1}}, change);
+  }
   // The update in a worker that dies just before the step named.
   void killedBefore(const std::string& step) {
     WorkerProcesses workers;
@@ -206,13 +212,10 @@ TEST_F(Rollback, TheKeptJournalOfASecondUpdateRollsBackToTheFirst) {
     journal_testing::observeSteps([&](std::string_view name) {
       if (name == "journal clear" && ++clears == 1) ::raise(SIGKILL);
     });
-    RecordFile file;
-    file.open(dir.file("DATA.FIL"), length, Sharing::denyNone);
-    updateSharedRecordSet({{file, 1, 1}}, {{file, 1, 1}, {file, 2, 1}},
-                          [](std::vector<std::string>& pieces) {
-                            pieces[0][7] = 'X';
-                            pieces[1][7] = 'Y';
-                          });
+    updateFirstTwo([](std::vector<std::string>& pieces) {
+      pieces[0][7] = 'X';
+      pieces[1][7] = 'Y';
+    });
     return 0;
   });
   ASSERT_EQ(workers.wait(worker), 128 + SIGKILL);
@@ -231,10 +234,7 @@ TEST_F(Rollback, TheKeptJournalOfASecondUpdateRollsBackToTheFirst) {
   const std::vector<std::string> own = journals();
   ASSERT_EQ(own.size(), 1u);
   const pid_t child = workers.start([&] {
-    RecordFile file;
-    file.open(dir.file("DATA.FIL"), length, Sharing::denyNone);
-    updateSharedRecordSet({{file, 1, 1}}, {{file, 1, 1}, {file, 2, 1}},
-                          [](std::vector<std::string>& pieces) { pieces[1][0] = 'C'; });
+    updateFirstTwo([](std::vector<std::string>& pieces) { pieces[1][0] = 'C'; });
     releaseUpdateJournals();  // what the child's end does
     return 0;
   });
