@@ -270,9 +270,10 @@ void releaseUpdateJournals() { keptJournals().release(); }
 
 namespace {
 
-std::string keptNameIn(const std::string& folder) {
+// The name of this process's journal in the folder keyed so, if it keeps one.
+std::string keptNameIn(const std::string& key) {
   auto& byFolder = keptJournals().byFolder;
-  auto found = byFolder.find(platform::absolutePath(folder));
+  auto found = byFolder.find(key);
   if (found == byFolder.end() || found->second->owner != platform::processTag()) return {};
   return found->second->file.path().substr(found->second->folder.size());
 }
@@ -291,52 +292,56 @@ namespace {
 
 // The other stations' journals of a folder, each kept open to ask for its writer's lock: a
 // listing and a question a journal, where opening each would cost an open, a look and a close.
-// A name met with another inode is a journal made anew and opened again.
+// A name met with another inode is a journal made anew and opened again; one no longer listed
+// is closed.
 struct Watched {
   unsigned long long inode = 0;
   LockedFile file;
+  unsigned seenAt = 0;  // the look that last listed it
 };
 struct FolderWatch {
   std::string owner;
+  unsigned looks = 0;
   std::map<std::string, Watched> journals;
 };
 
-FolderWatch& watchOf(const std::string& folder) {
+FolderWatch& watchOf(const std::string& key) {
   static std::map<std::string, FolderWatch> watches;
-  const std::string key = platform::absolutePath(folder);
   auto found = watches.find(key);
   if (found == watches.end()) {
     if (watches.size() >= 8) watches.clear();  // a process that goes through many stores
     found = watches.emplace(key, FolderWatch{}).first;
   }
   if (found->second.owner != platform::processTag())
-    found->second = FolderWatch{platform::processTag(), {}};
+    found->second = FolderWatch{platform::processTag(), 0, {}};
   return found->second;
 }
 
 }  // namespace
 
 bool holdsHotJournal(const std::string& folder, const std::string& own) {
-  FolderWatch& watch = watchOf(folder);
+  const std::string key = platform::absolutePath(folder);
+  FolderWatch& watch = watchOf(key);
   // This process's own journal there is no other station's, whether this update uses it or not.
-  const std::string kept = keptNameIn(folder);
-  std::map<std::string, Watched> seen;
+  const std::string kept = keptNameIn(key);
+  const unsigned look = ++watch.looks;
   bool gone = false;
-  for (platform::FolderEntry& entry : platform::entriesInKeptFolder(folder)) {
+  for (const platform::FolderEntry& entry : platform::entriesInKeptFolder(folder)) {
     if (!endsWith(entry.name, journalSuffix) || entry.name == own || entry.name == kept) continue;
-    Watched watched;
-    auto known = watch.journals.find(entry.name);
-    if (known != watch.journals.end() && known->second.inode == entry.inode) {
-      watched = std::move(known->second);
-    } else {
+    auto [at, made] = watch.journals.try_emplace(entry.name);
+    Watched& watched = at->second;
+    if (made || watched.inode != entry.inode) {
       watched.file = LockedFile::openToWatch(folder + entry.name);
-      if (!watched.file.isOpen()) continue;  // gone meanwhile, or not a file
+      if (!watched.file.isOpen()) {  // gone meanwhile, or not a file
+        watch.journals.erase(at);
+        continue;
+      }
       watched.inode = watched.file.inode();
     }
+    watched.seenAt = look;
     if (!watched.file.heldByWriter()) gone = true;
-    seen.emplace(std::move(entry.name), std::move(watched));
   }
-  watch.journals = std::move(seen);  // the ones no longer listed are closed
+  std::erase_if(watch.journals, [look](const auto& known) { return known.second.seenAt != look; });
   return gone;
 }
 

@@ -1,5 +1,5 @@
 // The strict readings of a field's bytes that both ways of writing a field use: the cells
-// (export_cells.cpp) and the CSV sheet's fields written straight from the bytes (csv_text.cpp).
+// (export_cells.cpp) and the CSV sheet's fields written straight from the bytes (csv_straight.hpp).
 // Inline, so that the straight path, which runs them millions of times a customer export,
 // gets them specialised for its kind; the rules live only here.
 #pragma once
